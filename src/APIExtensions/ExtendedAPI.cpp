@@ -1,0 +1,148 @@
+#include "APIExtensions/ExtendedAPI.h"
+
+#include <sys/stat.h>
+
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+namespace ExtendedAPI {
+
+namespace {
+
+const Text& nullText() {
+    static const Text text(u"(null)");
+    return text;
+}
+
+}  // namespace
+
+bool isNilOrEmpty(const OptionalText& text) { return !text.has_value() || isNilOrEmpty(*text); }
+
+bool isNilOrEmpty(const Text& text) { return text.isEmpty() || text == nullText(); }
+
+void appendLine(Text& growable, const OptionalText& line) {
+    if (line.has_value()) appendLine(growable, *line);
+}
+
+void appendLine(Text& growable, const Text& line) {
+    if (isNilOrEmpty(line)) return;
+    growable.append(line).append(char16_t(u'\n'));
+}
+
+std::unique_ptr<icu::RegexPattern> regexFromString(const Text& pattern) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError;
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(pattern, 0, parseError, status));
+    if (U_FAILURE(status)) return nullptr;
+    return compiled;
+}
+
+OptionalText stringByReplacingRegex(const Text& pattern, const Text& replacementTemplate, const Text& text) {
+    std::unique_ptr<icu::RegexPattern> compiled = regexFromString(pattern);
+    if (!compiled) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(text, status));
+    if (U_FAILURE(status)) return std::nullopt;
+    Text result = matcher->replaceAll(replacementTemplate, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return result;
+}
+
+void replaceRegex(const Text& pattern, const Text& replacementTemplate, Text& text) {
+    OptionalText replaced = stringByReplacingRegex(pattern, replacementTemplate, text);
+    if (replaced.has_value()) text = std::move(*replaced);
+}
+
+uint64_t numberOfMatchesToRegex(const Text& pattern, const Text& text) {
+    std::unique_ptr<icu::RegexPattern> compiled = regexFromString(pattern);
+    if (!compiled) return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(text, status));
+    if (U_FAILURE(status)) return 0;
+    uint64_t count = 0;
+    while (matcher->find(status) && U_SUCCESS(status)) ++count;
+    return count;
+}
+
+bool isFolderAtPath(const Text& path) {
+    std::string bytes = TextConversion::fileSystemBytes(path);
+    struct stat info;
+    if (bytes.empty() || ::stat(bytes.c_str(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode);
+}
+
+}  // namespace ExtendedAPI
+
+namespace TextConversion {
+
+namespace {
+
+constexpr UChar32 kEscapeBase = 0xDC80;
+
+void appendUtf8(std::string& out, UChar32 c) {
+    char buffer[4];
+    int32_t length = 0;
+    UBool isError = false;
+    U8_APPEND(reinterpret_cast<uint8_t*>(buffer), length, 4, c, isError);
+    if (isError) {
+        out.append("\xEF\xBF\xBD");
+        return;
+    }
+    out.append(buffer, static_cast<size_t>(length));
+}
+
+Text decode(std::string_view bytes, bool escapeInvalid) {
+    Text result;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    int32_t i = 0;
+    while (i < length) {
+        const int32_t start = i;
+        UChar32 c;
+        U8_NEXT(data, i, length, c);
+        if (c >= 0) {
+            result.append(c);
+        } else if (escapeInvalid) {
+            for (int32_t k = start; k < i; ++k) result.append(char16_t(kEscapeBase + data[k]));
+        } else {
+            result.append(char16_t(0xFFFD));
+        }
+    }
+    return result;
+}
+
+std::string encode(const Text& text, bool unescape) {
+    std::string out;
+    out.reserve(static_cast<size_t>(text.length()));
+    const char16_t* units = text.getBuffer();
+    const int32_t length = text.length();
+    int32_t i = 0;
+    while (i < length) {
+        UChar32 c;
+        U16_NEXT(units, i, length, c);
+        if (U_IS_SURROGATE(c)) {
+            if (unescape && c >= kEscapeBase && c <= kEscapeBase + 0xFF) {
+                out.push_back(static_cast<char>(c - kEscapeBase));
+            } else {
+                out.append("\xEF\xBF\xBD");
+            }
+        } else if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            appendUtf8(out, c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Text fromFileSystemBytes(std::string_view bytes) { return decode(bytes, /*escapeInvalid=*/true); }
+
+std::string fileSystemBytes(const Text& text) { return encode(text, /*unescape=*/true); }
+
+Text fromUtf8(std::string_view utf8) { return decode(utf8, /*escapeInvalid=*/false); }
+
+std::string toUtf8(const Text& text) { return encode(text, /*unescape=*/false); }
+
+}  // namespace TextConversion

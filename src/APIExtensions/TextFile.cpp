@@ -1,0 +1,179 @@
+#include "APIExtensions/TextFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    // O_NONBLOCK keeps open() from waiting on a FIFO; only regular files are read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew
+        ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        filled += static_cast<size_t>(count);
+    }
+    ::close(fd);
+    bytes.resize(filled);
+    return bytes;
+}
+
+Text decodeUtf8WithReplacement(const uint8_t* data, int32_t length) {
+    Text result;
+    int32_t i = 0;
+    while (i < length) {
+        UChar32 c;
+        U8_NEXT(data, i, length, c);
+        if (c < 0) {
+            result.append(kReplacement);
+        } else {
+            result.append(c);
+        }
+    }
+    return result;
+}
+
+Text decodeUtf16(const uint8_t* data, size_t length, bool bigEndian) {
+    Text result;
+    const size_t unitCount = length / 2;
+    char16_t* buffer = result.getBuffer(static_cast<int32_t>(unitCount + 1));
+    int32_t out = 0;
+    auto unitAt = [&](size_t index) -> char16_t {
+        const uint8_t first = data[2 * index], second = data[2 * index + 1];
+        return bigEndian ? char16_t((first << 8) | second) : char16_t((second << 8) | first);
+    };
+    for (size_t i = 0; i < unitCount; ++i) {
+        const char16_t unit = unitAt(i);
+        if (U16_IS_LEAD(unit) && i + 1 < unitCount && U16_IS_TRAIL(unitAt(i + 1))) {
+            buffer[out++] = unit;
+            buffer[out++] = unitAt(++i);
+        } else if (U16_IS_SURROGATE(unit)) {
+            buffer[out++] = kReplacement;
+        } else {
+            buffer[out++] = unit;
+        }
+    }
+    if (length % 2 != 0) buffer[out++] = kReplacement;
+    result.releaseBuffer(out);
+    return result;
+}
+
+Text decodeUtf32(const uint8_t* data, size_t length, bool bigEndian) {
+    Text result;
+    const size_t count = length / 4;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* p = data + 4 * i;
+        const uint32_t value = bigEndian ? (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]
+                                         : (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+        if (value > 0x10FFFF || U_IS_SURROGATE(value)) {
+            result.append(kReplacement);
+        } else {
+            result.append(static_cast<UChar32>(value));
+        }
+    }
+    if (length % 4 != 0) result.append(kReplacement);
+    return result;
+}
+
+Text decodeLatin1(const uint8_t* data, size_t length) {
+    Text result;
+    char16_t* buffer = result.getBuffer(static_cast<int32_t>(length + 1));
+    for (size_t i = 0; i < length; ++i) buffer[i] = data[i];
+    result.releaseBuffer(static_cast<int32_t>(length));
+    return result;
+}
+
+bool startsWith(std::string_view bytes, std::string_view prefix) {
+    return bytes.size() >= prefix.size() && bytes.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+Text TextFile::decodeFileBytes(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const size_t length = bytes.size();
+    // FF FE 00 00 starts both a UTF-32 LE and a UTF-16 LE mark; the longer wins.
+    if (startsWith(bytes, "\xEF\xBB\xBF"sv)) return decodeUtf8WithReplacement(data + 3, static_cast<int32_t>(length - 3));
+    if (startsWith(bytes, "\xFF\xFE\x00\x00"sv)) return decodeUtf32(data + 4, length - 4, /*bigEndian=*/false);
+    if (startsWith(bytes, "\x00\x00\xFE\xFF"sv)) return decodeUtf32(data + 4, length - 4, /*bigEndian=*/true);
+    if (startsWith(bytes, "\xFF\xFE"sv)) return decodeUtf16(data + 2, length - 2, /*bigEndian=*/false);
+    if (startsWith(bytes, "\xFE\xFF"sv)) return decodeUtf16(data + 2, length - 2, /*bigEndian=*/true);
+
+    Text result;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t needed = 0;
+    const auto byteCount = static_cast<int32_t>(length);
+    char16_t* buffer = result.getBuffer(byteCount + 1);  // UTF-16 never needs more units than UTF-8 bytes
+    u_strFromUTF8(buffer, byteCount + 1, &needed, bytes.data(), byteCount, &status);
+    if (U_SUCCESS(status)) {
+        result.releaseBuffer(needed);
+        return result;
+    }
+    result.releaseBuffer(0);
+    return decodeLatin1(data, length);
+}
+
+OptionalText TextFile::loadTextFile(const Text& path) {
+    std::optional<std::string> bytes = readWholeFile(TextConversion::fileSystemBytes(path));
+    if (!bytes.has_value()) return std::nullopt;
+    return decodeFileBytes(*bytes);
+}
+
+void TextFile::saveText(const OptionalText& text, const Text& path) {
+    if (!text.has_value()) return;
+    const std::string bytes = TextConversion::toUtf8(*text);
+    const std::string target = TextConversion::fileSystemBytes(path);
+    if (target.empty()) return;
+    // Never write through a symbolic link: it could point anywhere outside the
+    // destination folder. The link itself is replaced by a regular file.
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ELOOP) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(target.c_str()) == 0) {
+            fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        }
+    }
+    if (fd < 0) return;
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        written += static_cast<size_t>(count);
+    }
+    ::close(fd);
+}
+
+bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
+    struct stat info;
+    const std::string target = TextConversion::fileSystemBytes(path);
+    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return false;
+    OptionalText loaded = loadTextFile(path);
+    return loaded.has_value() && *loaded == text;
+}

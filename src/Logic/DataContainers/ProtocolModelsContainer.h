@@ -1,0 +1,19 @@
+// The protocol models of a run, one per protocol name, in order of first appearance.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class ProtocolModel;
+
+class ProtocolModelsContainer {
+public:
+    const std::vector<std::shared_ptr<ProtocolModel>>& protocolModels() const { return _protocolModels; }
+
+    // Appends the model, or folds it into the listed model of the same name.
+    // A null model changes nothing.
+    void addProtocolModel(const std::shared_ptr<ProtocolModel>& model);
+
+private:
+    std::vector<std::shared_ptr<ProtocolModel>> _protocolModels;
+};

@@ -1,0 +1,17 @@
+// A class: its interface, implementation, class extension or category.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Logic/DataModels/ProtocolModel.h"
+
+class FieldModel;
+
+class ClassModel : public ProtocolModel {
+public:
+    // The category name without parentheses; absent for a class head, a class
+    // extension or an implementation without category.
+    OptionalText categoryName;
+    std::vector<std::shared_ptr<FieldModel>> fieldsList;
+};

@@ -56,7 +56,7 @@ struct ArgumentCase {
     int expectedStatus;
 };
 
-class CommandLineFrontEnd : public ::testing::Test {
+class CommandLineTool : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.makeFolder("src");
@@ -70,7 +70,7 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(CommandLineFrontEnd, AnswersEveryArgumentCaseWithItsLinesAndStatus) {
+TEST_F(CommandLineTool, AnswersEveryArgumentCaseWithItsLinesAndStatus) {
     const std::string valid = banners("$T/src", "$T/dst");
     const std::vector<ArgumentCase> cases = {
         {"no arguments", {}, kNoSource, 1},
@@ -124,7 +124,7 @@ TEST_F(CommandLineFrontEnd, AnswersEveryArgumentCaseWithItsLinesAndStatus) {
     }
 }
 
-TEST_F(CommandLineFrontEnd, RelativePathsAreTakenFromTheWorkingDirectory) {
+TEST_F(CommandLineTool, RelativePathsAreTakenFromTheWorkingDirectory) {
     ProcessOptions options;
     options.workingDirectory = folder.path();
     const testsupport::ProcessResult result = runTool({"-src=src", "-dst=./dst"}, options);
@@ -137,7 +137,7 @@ TEST_F(CommandLineFrontEnd, RelativePathsAreTakenFromTheWorkingDirectory) {
     EXPECT_EQ(tilde.exitStatus, 1);
 }
 
-TEST_F(CommandLineFrontEnd, RejectedArgumentsLeaveTheFoldersAlone) {
+TEST_F(CommandLineTool, RejectedArgumentsLeaveTheFoldersAlone) {
     const testsupport::ProcessResult result =
         runTool({"-src=" + folder.pathOf("src"), "-dst=" + folder.pathOf("dst/new")});
     EXPECT_EQ(result.exitStatus, 1);

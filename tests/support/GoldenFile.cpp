@@ -91,8 +91,8 @@ std::string read(const std::string& relativePath) {
     if (expected == actual) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "generated text differs from tests/golden/" << relativePath
                                          << " (set KELP_UPDATE_GOLDEN=1 to rewrite it):\n"
-                                         << unifiedDiff(expected, actual, "expected/" + relativePath,
-                                                        "generated/" + relativePath);
+                                         << unifiedDiff(expected, actual, "tests/golden/" + relativePath,
+                                                        "generated text");
 }
 
 std::string unifiedDiff(const std::string& expected, const std::string& actual, const std::string& expectedName,

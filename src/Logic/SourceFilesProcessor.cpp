@@ -57,7 +57,8 @@ std::vector<Text> folderEntryNames(const Text& folderPath) {
 
 void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& /*destinationPath*/,
                                                               const Text& /*sourcePath*/) {
-    // The stages are not built yet; a run does nothing between the banners.
+    // Reading the sources into the containers is not built yet, so a run has
+    // nothing to write and does nothing between the banners.
 }
 
 void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath,

@@ -163,8 +163,9 @@ Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const Element
     for (size_t index = 0; index < list.size(); ++index) {
         const AnnotatedElementModel* model = list[index];
         if (!hasAttributeModels(model)) continue;
+        const Text name = index < elementNames.size() ? elementNames[index] : elementName(*model);
         CodeTemplate::appendTo(code, kFactoryEntry,
-                               {{u"listCreator", listCreatorName(*model, elementNames[index])},
+                               {{u"listCreator", listCreatorName(*model, name)},
                                 {u"name", formatted(model->name)}});
     }
     CodeTemplate::appendTo(code, kFactoryTail, {{u"dictionary", dictionary}});

@@ -60,8 +60,11 @@ public:
         return generateCodeForModelsList(elementModels(list));
     }
 
-    // The factory method of one list; "" for an empty list.
-    virtual Text generateFactoryCodeForModelsList(const ElementModelsList& list) const;
+    // The factory method of one list; "" for an empty list. The two-argument
+    // form takes the element names the section chose (`sectionElementNames`).
+    Text generateFactoryCodeForModelsList(const ElementModelsList& list) const;
+    virtual Text generateFactoryCodeForModelsList(const ElementModelsList& list,
+                                                  const std::vector<Text>& elementNames) const;
 
     // The list creator method of one element; "" when it has no attribute.
     // The one-argument form uses the element's own element name.
@@ -103,8 +106,6 @@ public:
     std::vector<Text> sectionElementNames(const ElementModelsList& list) const;
 
 protected:
-    Text generateFactoryCodeForModelsList(const ElementModelsList& list, const std::vector<Text>& elementNames) const;
-
     // True when the element has at least one attribute model.
     static bool hasAttributeModels(const AnnotatedElementModel* model);
     // A text as a format's "%@" writes it: an absent text reads "(null)".

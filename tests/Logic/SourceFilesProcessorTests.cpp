@@ -23,13 +23,6 @@ std::shared_ptr<ClassModel> marked(const std::string& name, bool hasGeneratedCod
     return model;
 }
 
-std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 TEST(SourceFilesProcessor, WorkedExampleOutputFolder) {
@@ -39,7 +32,7 @@ TEST(SourceFilesProcessor, WorkedExampleOutputFolder) {
     SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), classes);
     SourceFilesProcessor::removeAbsoletedFactoriesFromPath(folder.text(), classes);
 
-    EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Foo+KLAttributes.m", "KELPGeneratedAttribute.m"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Foo+KLAttributes.m", "KELPGeneratedAttribute.m"}));
     for (const std::string name : {"Foo+KLAttributes.m", "KELPGeneratedAttribute.m"}) {
         EXPECT_TRUE(GoldenFile::matches("worked-example/expected/" + name, folder.read(name)));
     }
@@ -54,7 +47,7 @@ TEST(SourceFilesProcessor, StagesOverTheContainers) {
     SourceFilesProcessor::generateAttributeFactoriesIntoPath(folder.text(), classes, protocols);
     SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), classes);
     SourceFilesProcessor::removeAbsoletedFactoriesFromPath(folder.text(), classes);
-    EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"KELPGeneratedAttribute.m"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"KELPGeneratedAttribute.m"}));
     EXPECT_FALSE(SourceFilesProcessor::isActualFile(text("Gone+KLAttributes.m"), classes));
 }
 
@@ -146,7 +139,7 @@ TEST(SourceFilesProcessor, StaleRemovalUnlinksSymbolicLinksNotTheirTargets) {
     SourceFilesProcessor::removeAbsoletedFactoriesFromPath(TextConversion::fromFileSystemBytes((folder / "dst").string()),
                                                            Classes{});
 
-    EXPECT_EQ(folderEntries(folder / "dst"), (std::vector<std::string>{"Linked+KLAttributes.m"}));  // a link to a folder
+    EXPECT_EQ(folder.entries("dst"), (std::vector<std::string>{"Linked+KLAttributes.m"}));  // a link to a folder
     EXPECT_EQ(folder.read("elsewhere/Precious.m"), "precious");
 }
 
@@ -172,7 +165,7 @@ TEST(SourceFilesProcessor, RenamedOrEmptiedClassesLoseTheirFiles) {
     SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), next);
     SourceFilesProcessor::removeAbsoletedFactoriesFromPath(folder.text(), next);
 
-    EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Baz+KLAttributes.m", "KELPGeneratedAttribute.m"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Baz+KLAttributes.m", "KELPGeneratedAttribute.m"}));
     EXPECT_EQ(folder.read("KELPGeneratedAttribute.m"),
               "#import <KELP/NSObject+KLAttributesInternal.h>\n\n#import \"Baz+KLAttributes.m\"\n");
 }

@@ -1,5 +1,6 @@
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,4 +32,14 @@ std::string TemporaryFolder::read(const std::string& name) const {
 bool TemporaryFolder::exists(const std::string& name) const {
     std::error_code ignored;
     return std::filesystem::symlink_status(_path / name, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+std::vector<std::string> TemporaryFolder::entries(const std::string& subfolder) const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(_path / subfolder, ignored)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }

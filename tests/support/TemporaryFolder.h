@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
 
@@ -22,6 +23,8 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // The entry names of the folder or of a subfolder, sorted.
+    std::vector<std::string> entries(const std::string& subfolder = "") const;
 
 private:
     std::filesystem::path _path;

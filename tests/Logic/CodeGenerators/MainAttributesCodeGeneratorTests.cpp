@@ -27,13 +27,6 @@ std::vector<std::string> methodNames(const ProtocolModel& model) {
     return names;
 }
 
-std::vector<std::string> folderEntries(const TemporaryFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 TEST(MainAttributesCodeGenerator, FileNameIsTheClassNameWithTheSuffix) {
@@ -129,7 +122,7 @@ TEST(MainAttributesCodeGenerator, MarksAndWritesOnlyClassesThatYieldText) {
 
     EXPECT_TRUE(annotated->hasGeneratedCode);
     EXPECT_FALSE(plain->hasGeneratedCode);
-    EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"Annotated+KLAttributes.m"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Annotated+KLAttributes.m"}));
     EXPECT_EQ(folder.read("Annotated+KLAttributes.m"),
               utf8(ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*annotated)));
 }

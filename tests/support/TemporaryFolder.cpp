@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -63,6 +64,24 @@ std::string TemporaryFolder::makeLink(std::string_view target, std::string_view 
         throw std::runtime_error("symlink failed for " + path);
     }
     return path;
+}
+
+std::string TemporaryFolder::read(const std::string& name) const { return readFileBytes(pathOf(name)); }
+
+bool TemporaryFolder::exists(const std::string& name) const { return entryExists(pathOf(name)); }
+
+std::vector<std::string> TemporaryFolder::entries(const std::string& subfolder) const {
+    std::vector<std::string> names;
+    const std::string folderPath = subfolder.empty() ? _path : pathOf(subfolder);
+    if (DIR* folder = ::opendir(folderPath.c_str())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string readFileBytes(const std::string& path) {

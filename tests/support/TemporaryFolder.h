@@ -7,8 +7,12 @@
 // taken away, so an unreadable folder is cleaned up too.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "APIExtensions/ExtendedAPI.h"
 
 namespace testsupport {
 
@@ -30,6 +34,16 @@ public:
     std::string makeFolder(std::string_view relative) const;
     // Makes a symbolic link at `relative` whose content is `target` as given.
     std::string makeLink(std::string_view target, std::string_view relative) const;
+
+    // The folder's path as the tool's text type (bytes carried by surrogate escape).
+    Text text() const { return TextConversion::fromFileSystemBytes(_path); }
+    std::filesystem::path operator/(const std::string& name) const { return std::filesystem::path(_path) / name; }
+    // Whole-file helpers for checking what the code under test wrote.
+    void write(const std::string& name, const std::string& bytes) const { writeFile(name, bytes); }
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    // The entry names of the folder or of a subfolder, sorted.
+    std::vector<std::string> entries(const std::string& subfolder = "") const;
 
 private:
     std::string _path;

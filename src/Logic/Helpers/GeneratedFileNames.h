@@ -1,17 +1,14 @@
-// The names under which the tool's own output lands in the destination folder.
+// Where the tool's own output lands in the destination folder.
 //
-// A generated file is named after its class followed by the suffix; the
-// collector file has one fixed name. The source scan leaves files with these
-// names out, and stale removal recognises earlier output by the suffix, so the
-// two constants are the whole contract between writing and cleaning up. They
-// are plain UTF-16 literals rather than Text objects so that no static
-// initialisation order can bite.
+// A generated file is named after its class followed by k_generatedFileNameSuffix;
+// the collector file has the one fixed name k_collectorFileName (both defined
+// with the source scan, which leaves such files out). Stale removal recognises
+// earlier output by the suffix, so these names are the whole contract between
+// writing and cleaning up.
 #pragma once
 
 #include "APIExtensions/ExtendedAPI.h"
-
-inline constexpr char16_t k_generatedFileNameSuffix[] = u"+KLAttributes.m";
-inline constexpr char16_t k_collectorFileName[] = u"KELPGeneratedAttribute.m";
+#include "Logic/Helpers/SourceFileHelper.h"
 
 namespace GeneratedFileNames {
 

@@ -23,6 +23,14 @@ namespace ElementModelFactory {
 
 inline Text text(const std::string& utf8) { return TextConversion::fromUtf8(utf8); }
 
+// prefix followed by the decimal number, as names and customizers in random
+// fixtures ("c12"). Built by appending: GCC 12 warns falsely on "c" + string at -O3.
+inline std::string numbered(const std::string& prefix, unsigned long long number) {
+    std::string result = prefix;
+    result.append(std::to_string(number));
+    return result;
+}
+
 inline std::vector<Text> texts(const std::vector<std::string>& utf8) {
     std::vector<Text> result;
     for (const std::string& each : utf8) result.push_back(text(each));

@@ -107,11 +107,11 @@ TEST(AttributeModelsContainer, IndexedLookupMatchesFrontToBackWalk) {
         auto randomType = [&]() -> std::optional<std::string> {
             const int pick = static_cast<int>(random() % (typeCount + 1));
             if (pick == typeCount) return std::nullopt;
-            return (pick % 2 ? "t" : "T") + std::to_string(pick / 2);
+            return numbered(pick % 2 ? "t" : "T", pick / 2);
         };
         for (int step = 0; step < addCount; ++step) {
             const auto classType = randomType();
-            const std::string customizer = "c" + std::to_string(step);
+            const std::string customizer = numbered("c", step);
             container.addAttributeModel(attribute(classType, {customizer}));
             reference.add(attribute(classType, {customizer}));
             const auto probe = optionalText(randomType());

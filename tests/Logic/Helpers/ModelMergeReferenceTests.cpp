@@ -85,9 +85,9 @@ private:
         AttributeRecipe recipe;
         // Now and then one of many class types, so that attribute containers
         // grow past the size at which they start to index.
-        recipe.classType = below(4) == 0 ? std::optional<std::string>("T" + std::to_string(below(14)))
+        recipe.classType = below(4) == 0 ? std::optional<std::string>(numbered("T", below(14)))
                                          : pick({"X", "x", "Y", "Z"});
-        for (unsigned count = below(3); count > 0; --count) recipe.customizers.push_back("c" + std::to_string(_serial++));
+        for (unsigned count = below(3); count > 0; --count) recipe.customizers.push_back(numbered("c", _serial++));
         return recipe;
     }
 
@@ -110,11 +110,11 @@ private:
     DeclarationRecipe declaration() {
         DeclarationRecipe recipe;
         recipe.name = pick({"Foo", "Foo", "foo", "Bar", "Baz"});
-        for (unsigned count = below(3); count > 0; --count) recipe.imports.push_back("<i" + std::to_string(_serial++) + ">");
+        for (unsigned count = below(3); count > 0; --count) recipe.imports.push_back(numbered("<i", _serial++).append(">"));
         switch (below(3)) {
             case 0: break;
             case 1: recipe.protocols = std::vector<std::string>{}; break;
-            default: recipe.protocols = std::vector<std::string>{"P" + std::to_string(below(3))}; break;
+            default: recipe.protocols = std::vector<std::string>{numbered("P", below(3))}; break;
         }
         recipe.attributes = attributes();
         recipe.fields = members();
@@ -208,7 +208,7 @@ private:
     std::string id(const void* object) const {
         if (object == nullptr) return "#null";
         const auto found = _numbers.find(object);
-        return found == _numbers.end() ? "#unknown" : "#" + std::to_string(found->second);
+        return found == _numbers.end() ? "#unknown" : ElementModelFactory::numbered("#", found->second);
     }
 
     static std::string name(const OptionalText& text) {
@@ -235,8 +235,16 @@ private:
     std::string dumpMembers(const std::vector<std::shared_ptr<Member>>& members) const {
         std::string result;
         for (const auto& member : members) {
-            result += " " + id(member.get()) + name(member->name) + "/" + std::to_string(ModelListIndex::parametersCountOf(*member)) +
-                      " holder" + id(member->holder) + " " + dump(*member->attributeModels);
+            // Appended piece by piece: GCC 12 warns falsely on the chained form at -O3.
+            result += " ";
+            result += id(member.get());
+            result += name(member->name);
+            result += "/";
+            result += std::to_string(ModelListIndex::parametersCountOf(*member));
+            result += " holder";
+            result += id(member->holder);
+            result += " ";
+            result += dump(*member->attributeModels);
         }
         return result;
     }

@@ -138,4 +138,3 @@ BENCHMARK(BM_SectionOfRepeatedNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 
 }  // namespace
 
-BENCHMARK_MAIN();

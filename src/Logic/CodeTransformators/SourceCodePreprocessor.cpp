@@ -100,10 +100,32 @@ size_t closingOfComment(Units in, size_t from) {
     return Units::npos;
 }
 
+// The output of a pass that only deletes: appended to another buffer, or
+// written over the front of its own input (writes never pass the reading
+// position), which saves a second buffer's worth of memory traffic.
+class CompactingOutput {
+public:
+    explicit CompactingOutput(Buffer& text) : _text(text) {}
+    ~CompactingOutput() { _text.resize(_written); }
+
+    void append(const char16_t* from, size_t length) {
+        std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        _written += length;
+    }
+    bool empty() const { return _written == 0; }
+    char16_t back() const { return _text[_written - 1]; }
+    void pop_back() { --_written; }
+
+private:
+    Buffer& _text;
+    size_t _written = 0;
+};
+
 // Deleting a comment can join the "/" in front of it and a "*" behind it into a
 // new opening, which a search from the start would find next. The output never
 // holds an opening, so the next one is either that junction or further on.
-void removeMultiLineComments(Units in, Buffer& out) {
+template <typename Output>
+void removeMultiLineComments(Units in, Output& out) {
     size_t copied = 0;
     size_t i = 0;
     while ((i = find(in, u'*', i)) != Units::npos) {
@@ -122,6 +144,11 @@ void removeMultiLineComments(Units in, Buffer& out) {
         copied = i = closing + 2;
     }
     out.append(in.data() + copied, in.size() - copied);
+}
+
+void removeMultiLineCommentsInPlace(Buffer& text) {
+    CompactingOutput out(text);
+    removeMultiLineComments(Units(text), out);
 }
 
 // A marker starts and ends with "%", so masking never joins units into a new
@@ -173,7 +200,9 @@ void processLinePattern(Units in, std::u16string_view head, MetaMarkersContainer
 // its line, the line terminator stays, and no head can begin inside another
 // (only "//" holds a slash, and "#" stands only at the start of the other two).
 // So one scan does the three passes.
-void removeLineTails(Units in, bool removeImports, Buffer& out) {
+void removeLineTailsInPlace(Buffer& text, bool removeImports) {
+    const Units in(text);
+    CompactingOutput out(text);
     const char16_t* units = in.data();
     const char16_t* end = units + in.size();
     const char16_t* copied = units;
@@ -349,10 +378,8 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText
     Buffer& second = scratch.second;
 
     maskStrings(input, table, first);
-    removeMultiLineComments(first, second);
-    first.clear();
-    removeLineTails(second, removeImports, first);  // single-line comments, imports, includes
-    second.clear();
+    removeMultiLineCommentsInPlace(first);
+    removeLineTailsInPlace(first, removeImports);  // single-line comments, imports, includes
     maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second);
     first.clear();
     RunWriter normalizingWriter(first, /*normalizing=*/true);
@@ -403,7 +430,10 @@ void SourceCodePreprocessor::removeComments(PreprocessedSourceCode& record) {
 }
 
 void SourceCodePreprocessor::removeMultiLineComments(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { ::removeMultiLineComments(in, out); });
+    runOnRecord(record, [](Units in, Buffer& out) {
+        out.assign(in.data(), in.size());
+        removeMultiLineCommentsInPlace(out);
+    });
 }
 
 void SourceCodePreprocessor::removeSingleLineComments(PreprocessedSourceCode& record) {

@@ -2,15 +2,52 @@
 
 #include <cstdint>
 
+namespace {
+
+// Chunks given back by tables that went, kept for the next table of the same
+// thread up to a bound: every file makes and drops a table, and a chunk that
+// went back to the system would come back as fresh pages to fault in and zero.
+class ChunkPool {
+public:
+    ~ChunkPool() {
+        for (void* chunk : _chunks) ::operator delete(chunk, std::align_val_t(alignof(std::max_align_t)));
+    }
+
+    void* take() {
+        if (_chunks.empty()) return nullptr;
+        void* chunk = _chunks.back();
+        _chunks.pop_back();
+        return chunk;
+    }
+
+    bool keep(void* chunk) {
+        if (_chunks.size() >= k_maximumChunks) return false;
+        _chunks.push_back(chunk);
+        return true;
+    }
+
+private:
+    static constexpr size_t k_maximumChunks = 1024;  // 64 MB per thread
+    std::vector<void*> _chunks;
+};
+
+thread_local ChunkPool chunkPool;
+
+}  // namespace
+
 MetaMarkersArena::~MetaMarkersArena() {
-    for (const Block& block : _blocks) ::operator delete(block.pointer, block.alignment);
+    for (const Block& block : _blocks) {
+        if (block.isChunk && chunkPool.keep(block.pointer)) continue;
+        ::operator delete(block.pointer, block.alignment);
+    }
 }
 
-void* MetaMarkersArena::newBlock(size_t bytes, size_t alignment) {
+void* MetaMarkersArena::newBlock(size_t bytes, size_t alignment, bool isChunk) {
     if (alignment < alignof(std::max_align_t)) alignment = alignof(std::max_align_t);
     _blocks.reserve(_blocks.size() + 1);  // so that push_back cannot fail after the allocation
-    void* pointer = ::operator new(bytes, std::align_val_t(alignment));
-    _blocks.push_back({pointer, std::align_val_t(alignment)});
+    void* pointer = isChunk ? chunkPool.take() : nullptr;
+    if (pointer == nullptr) pointer = ::operator new(bytes, std::align_val_t(alignment));
+    _blocks.push_back({pointer, std::align_val_t(alignment), isChunk});
     return pointer;
 }
 
@@ -19,8 +56,8 @@ void* MetaMarkersArena::do_allocate(size_t bytes, size_t alignment) {
     if (padding + bytes > _left) {
         // Large requests (bucket arrays of big tables, long fragments) get a
         // block of their own; the rest of the current chunk stays in use.
-        if (bytes > k_chunkSize / 4) return newBlock(bytes, alignment);
-        _next = static_cast<char*>(newBlock(k_chunkSize, alignof(std::max_align_t)));
+        if (bytes > k_chunkSize / 4) return newBlock(bytes, alignment, /*isChunk=*/false);
+        _next = static_cast<char*>(newBlock(k_chunkSize, alignof(std::max_align_t), /*isChunk=*/true));
         _left = k_chunkSize;
         padding = (alignment - reinterpret_cast<uintptr_t>(_next) % alignment) % alignment;
     }

@@ -31,9 +31,10 @@ private:
     struct Block {
         void* pointer;
         std::align_val_t alignment;
+        bool isChunk;
     };
 
-    void* newBlock(size_t bytes, size_t alignment);
+    void* newBlock(size_t bytes, size_t alignment, bool isChunk);
 
     std::vector<Block> _blocks;
     char* _next = nullptr;

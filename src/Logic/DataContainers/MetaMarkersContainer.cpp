@@ -1,5 +1,6 @@
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Logic/Helpers/UnitSearch.h"
@@ -71,7 +72,10 @@ OptionalText MetaMarkersContainer::addData(Text&& data, uint32_t type) {
 const Text* MetaMarkersContainer::storeData(const char16_t* units, int32_t length, uint32_t type) {
     MetaMarkersStorageAdapter* adapter = adapterForType(type);
     if (adapter == nullptr) return nullptr;
-    return &adapter->storeData(Text(units, length));
+    if (length <= 27) return &adapter->storeData(Text(units, length));
+    auto* stored = static_cast<char16_t*>(_arena.allocate(sizeof(char16_t) * static_cast<size_t>(length), alignof(char16_t)));
+    std::copy(units, units + length, stored);
+    return &adapter->storeData(Text(false, stored, length));
 }
 
 OptionalText MetaMarkersContainer::dataForMetaMarker(const OptionalText& marker) const {

@@ -72,10 +72,16 @@ OptionalText MetaMarkersContainer::addData(Text&& data, uint32_t type) {
 const Text* MetaMarkersContainer::storeData(const char16_t* units, int32_t length, uint32_t type) {
     MetaMarkersStorageAdapter* adapter = adapterForType(type);
     if (adapter == nullptr) return nullptr;
-    if (length <= 27) return &adapter->storeData(Text(units, length));
-    auto* stored = static_cast<char16_t*>(_arena.allocate(sizeof(char16_t) * static_cast<size_t>(length), alignof(char16_t)));
+    // Up to this length a text keeps its units inline. A longer one would get a
+    // heap block of its own, released one by one when the table goes, which
+    // for a large file costs more than the masking: it is copied into the
+    // arena instead and stored as a read-only view of that copy.
+    constexpr int32_t k_inlineLength = 27;
+    if (length <= k_inlineLength) return &adapter->storeData(units, length, /*asView=*/false);
+    auto* stored =
+        static_cast<char16_t*>(_arena.allocate(sizeof(char16_t) * static_cast<size_t>(length), alignof(char16_t)));
     std::copy(units, units + length, stored);
-    return &adapter->storeData(Text(false, stored, length));
+    return &adapter->storeData(stored, length, /*asView=*/true);
 }
 
 OptionalText MetaMarkersContainer::dataForMetaMarker(const OptionalText& marker) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -604,6 +603,47 @@ struct Source {
     size_t length;
 };
 
+// The table entries already put back, by the address of their data: an open-
+// addressing set in one array, since a node-based set would allocate and miss
+// the cache for every marker of a large file.
+class UsedEntries {
+public:
+    size_t size() const { return _count; }
+
+    // False when the entry was already there.
+    bool insert(const void* entry) {
+        if ((_count + 1) * 2 > _slots.size()) grow();
+        for (size_t slot = slotOf(entry);; slot = (slot + 1) & (_slots.size() - 1)) {
+            if (_slots[slot] == entry) return false;
+            if (_slots[slot] == nullptr) {
+                _slots[slot] = entry;
+                ++_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    size_t slotOf(const void* entry) const {
+        // Fibonacci hashing of the address: nodes lie close together in memory.
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(entry) * 0x9E3779B97F4A7C15ull) >> _shift);
+    }
+
+    void grow() {
+        std::vector<const void*> old = std::move(_slots);
+        _slots.assign(old.empty() ? 16 : old.size() * 2, nullptr);
+        _shift = 64 - static_cast<unsigned>(__builtin_ctzll(_slots.size()));
+        _count = 0;
+        for (const void* entry : old) {
+            if (entry != nullptr) insert(entry);
+        }
+    }
+
+    std::vector<const void*> _slots;
+    size_t _count = 0;
+    unsigned _shift = 64;
+};
+
 }  // namespace
 
 void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, bool singlePass) {
@@ -613,11 +653,16 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
 
     // Instead of a copy of the whole table, the entries already put back: a
     // file's table is large and the attribute parser expands many short texts.
-    std::unordered_set<const Text*> used;
+    UsedEntries used;
     const Text original = *record.sourceCode;  // shares the buffer; only read
 
     std::vector<Source> sources{{original.getBuffer(), 0, static_cast<size_t>(original.length())}};
-    Buffer out;
+    // Kept with the thread like the pass buffers: expansions of whole files
+    // would otherwise fault in fresh pages as the output grows, and the many
+    // short expansions of attribute texts would each allocate.
+    thread_local Buffer expansionBuffer;
+    Buffer& out = expansionBuffer;
+    out.clear();
     out.reserve(static_cast<size_t>(original.length()) + 16);
     MarkerAutomaton automaton;
     std::vector<PercentInOutput> percents;  // full mode only
@@ -659,7 +704,7 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
 
         const Text marker(false, out.data() + matchStart, static_cast<int32_t>(position + 1 - matchStart));
         const auto entry = table.find(marker);
-        if (entry == table.end() || !used.insert(&entry->second).second) continue;  // stepped over, stays
+        if (entry == table.end() || !used.insert(&entry->second)) continue;  // stepped over, stays
 
         out.resize(matchStart);
         if (singlePass) {

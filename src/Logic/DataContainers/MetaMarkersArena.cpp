@@ -1,6 +1,7 @@
 #include "Logic/DataContainers/MetaMarkersArena.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -9,9 +10,7 @@ namespace {
 // went back to the system would come back as fresh pages to fault in and zero.
 class ChunkPool {
 public:
-    ~ChunkPool() {
-        for (void* chunk : _chunks) ::operator delete(chunk, std::align_val_t(alignof(std::max_align_t)));
-    }
+    ~ChunkPool();
 
     void* take() {
         if (_chunks.empty()) return nullptr;
@@ -31,13 +30,27 @@ private:
     std::vector<void*> _chunks;
 };
 
-thread_local ChunkPool chunkPool;
+// Set once the thread's pool is gone: a table destroyed after that (one held in
+// a static object, say) frees its chunks itself.
+thread_local bool chunkPoolDestroyed = false;
+
+ChunkPool::~ChunkPool() {
+    chunkPoolDestroyed = true;
+    for (void* chunk : _chunks) ::operator delete(chunk, std::align_val_t(alignof(std::max_align_t)));
+}
+
+ChunkPool* chunkPool() {
+    if (chunkPoolDestroyed) return nullptr;
+    thread_local ChunkPool pool;
+    return &pool;
+}
 
 }  // namespace
 
 MetaMarkersArena::~MetaMarkersArena() {
     for (const Block& block : _blocks) {
-        if (block.isChunk && chunkPool.keep(block.pointer)) continue;
+        ChunkPool* pool = block.isChunk ? chunkPool() : nullptr;
+        if (pool != nullptr && pool->keep(block.pointer)) continue;
         ::operator delete(block.pointer, block.alignment);
     }
 }
@@ -45,7 +58,8 @@ MetaMarkersArena::~MetaMarkersArena() {
 void* MetaMarkersArena::newBlock(size_t bytes, size_t alignment, bool isChunk) {
     if (alignment < alignof(std::max_align_t)) alignment = alignof(std::max_align_t);
     _blocks.reserve(_blocks.size() + 1);  // so that push_back cannot fail after the allocation
-    void* pointer = isChunk ? chunkPool.take() : nullptr;
+    ChunkPool* pool = isChunk ? chunkPool() : nullptr;
+    void* pointer = pool != nullptr ? pool->take() : nullptr;
     if (pointer == nullptr) pointer = ::operator new(bytes, std::align_val_t(alignment));
     _blocks.push_back({pointer, std::align_val_t(alignment), isChunk});
     return pointer;

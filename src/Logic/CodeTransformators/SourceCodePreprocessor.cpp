@@ -12,8 +12,9 @@
 
 namespace {
 
-// The passes run over plain UTF-16 buffers and write their result into a second
-// one, so an entry point copies the text in once and out once.
+// The passes run over plain UTF-16 buffers, each reading one and writing the
+// other (or its own, when it only deletes); an entry point reads the given text
+// once and makes the result's text once.
 using Units = std::u16string_view;
 using Buffer = std::u16string;
 
@@ -99,9 +100,8 @@ size_t closingOfComment(Units in, size_t from) {
     return Units::npos;
 }
 
-// The output of a pass that only deletes: appended to another buffer, or
-// written over the front of its own input (writes never pass the reading
-// position), which saves a second buffer's worth of memory traffic.
+// The output of a pass that only deletes, written over the front of its own
+// input (writes never pass the reading position): no second buffer to fill.
 class CompactingOutput {
 public:
     explicit CompactingOutput(Buffer& text) : _text(text) {}
@@ -249,8 +249,8 @@ void normalize(Units in, Buffer& out) {
 // ---- Blocks -----------------------------------------------------------------
 
 // Appends the text that stays in the main text: as it is, or with its white
-// space folded when this is the last pass before normalising (markers hold no
-// white space, so folding the runs between them is folding the whole result).
+// space folded when the last block pass does the normalising too (markers hold
+// no white space, so folding the runs between them folds the whole result).
 class RunWriter {
 public:
     RunWriter(Buffer& out, bool normalizing) : _out(out), _normalizing(normalizing) {}
@@ -587,6 +587,33 @@ MarkerPhase nextPhase(MarkerPhase phase, char16_t unit) {
     return k_noMarker;
 }
 
+// What follows a "%" at `start` of a source: a whole marker ending at `stop`
+// (after its closing "%"), text that cannot continue one (`stop` is the first
+// unit that breaks the shape), or anything the unit-by-unit automaton has to
+// follow: the end of the source comes first, or the shape is broken by a "%",
+// in front of which the automaton's state must be kept as it is.
+struct MarkerShape {
+    enum Outcome { k_complete, k_broken, k_open } outcome;
+    size_t stop;
+};
+
+MarkerShape readMarkerShape(const char16_t* units, size_t start, size_t length) {
+    size_t i = start + 1;
+    const auto expect = [&](char16_t wanted) { return i < length && units[i] == wanted ? (++i, true) : false; };
+    const auto runOf = [&](bool (*belongs)(char16_t)) {
+        const size_t runStart = i;
+        while (i < length && belongs(units[i])) ++i;
+        return i > runStart;
+    };
+    const auto capital = [](char16_t unit) { return unit >= u'A' && unit <= u'Z'; };
+    const auto digit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    const bool whole = expect(u'_') && expect(u'_') && expect(u'A') && expect(u'G') && runOf(capital) &&
+                       expect(u'_') && expect(u'_') && expect(u'N') && runOf(digit) && expect(u'%');
+    if (whole) return {MarkerShape::k_complete, i};
+    if (i == length || units[i] == u'%') return {MarkerShape::k_open, i};
+    return {MarkerShape::k_broken, i};
+}
+
 struct MarkerAutomaton {
     size_t candidateStart = 0;
     MarkerPhase phase = k_noMarker;
@@ -625,14 +652,15 @@ public:
 
 private:
     size_t slotOf(const void* entry) const {
-        // Fibonacci hashing of the address: nodes lie close together in memory.
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(entry) * 0x9E3779B97F4A7C15ull) >> _shift);
+        // The address itself: the table's nodes lie one after another in its
+        // arena, in the order the markers were made, which is mostly the order
+        // in which they are put back, so the slots are visited in order too.
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(entry) >> 4) & (_slots.size() - 1);
     }
 
     void grow() {
         std::vector<const void*> old = std::move(_slots);
         _slots.assign(old.empty() ? 16 : old.size() * 2, nullptr);
-        _shift = 64 - static_cast<unsigned>(__builtin_ctzll(_slots.size()));
         _count = 0;
         for (const void* entry : old) {
             if (entry != nullptr) insert(entry);
@@ -641,7 +669,6 @@ private:
 
     std::vector<const void*> _slots;
     size_t _count = 0;
-    unsigned _shift = 64;
 };
 
 }  // namespace
@@ -669,6 +696,28 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
     size_t noMarkerStartAt = Buffer::npos;  // single-pass mode only
     bool allUsed = false;
 
+    // A marker-shaped text [matchStart, closing] has just been completed in the
+    // output: put its fragment back if its entry is pending. The automaton is
+    // already in the state behind the closing "%".
+    const auto putBack = [&](size_t matchStart, size_t closing) {
+        const Text marker(false, out.data() + matchStart, static_cast<int32_t>(closing + 1 - matchStart));
+        const auto entry = table.find(marker);
+        if (entry == table.end() || !used.insert(&entry->second)) return;  // stepped over, stays
+        out.resize(matchStart);
+        if (singlePass) {
+            automaton = {};
+            noMarkerStartAt = matchStart;
+        } else {
+            while (!percents.empty() && percents.back().position >= matchStart) {
+                if (percents.back().position == matchStart) automaton = percents.back().stateInFront;
+                percents.pop_back();
+            }
+        }
+        const Text& fragment = entry->second;
+        sources.push_back({fragment.getBuffer(), 0, static_cast<size_t>(fragment.length())});
+        allUsed = used.size() == table.size();
+    };
+
     while (!sources.empty() && !allUsed) {
         Source& source = sources.back();
         if (source.position == source.length) {
@@ -683,6 +732,22 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
             out.append(begin, static_cast<size_t>(percent - begin));
             source.position = static_cast<size_t>(percent - source.units);
             if (percent == end) continue;
+
+            // Most markers lie whole inside one source: read them at once.
+            const size_t position = out.size();
+            const MarkerShape shape = readMarkerShape(source.units, source.position, source.length);
+            if (shape.outcome != MarkerShape::k_open && !(singlePass && position == noMarkerStartAt)) {
+                const size_t length = shape.stop - source.position;
+                out.append(source.units + source.position, length);
+                source.position = shape.stop;
+                if (!singlePass) percents.push_back({position, automaton});
+                if (shape.outcome == MarkerShape::k_broken) continue;  // the automaton stays idle
+                const size_t closing = position + length - 1;
+                if (!singlePass) percents.push_back({closing, {position, k_inDigits}});
+                automaton = {closing, k_afterPercent};
+                putBack(position, closing);
+                continue;
+            }
         }
         const char16_t unit = source.units[source.position++];
         const size_t position = out.size();
@@ -700,25 +765,7 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
         } else {
             automaton = {position, k_afterPercent};
         }
-        if (!completes) continue;
-
-        const Text marker(false, out.data() + matchStart, static_cast<int32_t>(position + 1 - matchStart));
-        const auto entry = table.find(marker);
-        if (entry == table.end() || !used.insert(&entry->second)) continue;  // stepped over, stays
-
-        out.resize(matchStart);
-        if (singlePass) {
-            automaton = {};
-            noMarkerStartAt = matchStart;
-        } else {
-            while (!percents.empty() && percents.back().position >= matchStart) {
-                if (percents.back().position == matchStart) automaton = percents.back().stateInFront;
-                percents.pop_back();
-            }
-        }
-        const Text& fragment = entry->second;
-        sources.push_back({fragment.getBuffer(), 0, static_cast<size_t>(fragment.length())});
-        allUsed = used.size() == table.size();
+        if (completes) putBack(matchStart, position);
     }
     // Every entry put back: the rest is copied as it stands.
     for (auto source = sources.rbegin(); source != sources.rend(); ++source) {

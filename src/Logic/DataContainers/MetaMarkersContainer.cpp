@@ -31,7 +31,7 @@ bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 }  // namespace
 
 MetaMarkersContainer::MetaMarkersContainer()
-    : _metaMarkers(&_arena),
+    : _metaMarkers(&_nodeArena),
       _stringStorageAdapter(_metaMarkers, textOf(k_stringDataPrefix)),
       _arrayStorageAdapter(_metaMarkers, textOf(k_arrayDataPrefix)),
       _codeStorageAdapter(_metaMarkers, textOf(k_codeDataPrefix)),
@@ -79,7 +79,7 @@ const Text* MetaMarkersContainer::storeData(const char16_t* units, int32_t lengt
     constexpr int32_t k_inlineLength = 27;
     if (length <= k_inlineLength) return &adapter->storeData(units, length, /*asView=*/false);
     auto* stored =
-        static_cast<char16_t*>(_arena.allocate(sizeof(char16_t) * static_cast<size_t>(length), alignof(char16_t)));
+        static_cast<char16_t*>(_fragmentArena.allocate(sizeof(char16_t) * static_cast<size_t>(length), alignof(char16_t)));
     std::copy(units, units + length, stored);
     return &adapter->storeData(stored, length, /*asView=*/true);
 }

@@ -109,7 +109,11 @@ public:
 private:
     MetaMarkersStorageAdapter* adapterForType(uint32_t type);
 
-    MetaMarkersArena _arena;
+    // Nodes and the units of long fragments come from separate arenas, so the
+    // nodes lie densely one after another and dropping the table walks them as
+    // one stream.
+    MetaMarkersArena _nodeArena;
+    MetaMarkersArena _fragmentArena;
     MetaMarkersMap _metaMarkers;
     MetaMarkersStorageAdapter _stringStorageAdapter;
     MetaMarkersStorageAdapter _arrayStorageAdapter;

@@ -8,6 +8,7 @@
 
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/UnitFinder.h"
 #include "Logic/Helpers/UnitSearch.h"
 
 namespace {
@@ -280,35 +281,41 @@ private:
 void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type,
                 RunWriter& writer) {
     const char16_t* units = in.data();
-    const char16_t* end = units + in.size();
-    const char16_t* copied = units;
-    const char16_t* blockStart = units;
+    const size_t length = in.size();
+    // Brackets come close together in Objective-C code: hand them out from
+    // the finder's mask instead of searching afresh after each one.
+    UnitFinder finder(units, length, u'\'', opener, closer);
+    size_t copied = 0;
+    size_t blockStart = 0;
     int64_t depth = 0;
-    for (const char16_t* i = units;; ++i) {
-        i = UnitSearch::findFirstOf(i, end, u'\'', opener, closer);
-        if (i == end) break;
-        if (*i == u'\'') {
+    for (size_t i = 0;; ++i) {
+        i = finder.next(i);
+        if (i == length) break;
+        if (units[i] == u'\'') {
             // Inside a character literal a backslash escapes the next unit.
-            for (++i;;) {
-                i = UnitSearch::findFirstOf(i, end, u'\'', u'\\', u'\'');
-                if (i == end || *i == u'\'') break;
-                if (end - i <= 1) {
-                    i = end;
+            const char16_t* end = units + length;
+            const char16_t* unit = units + i + 1;
+            for (;;) {
+                unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
+                if (unit == end || *unit == u'\'') break;
+                if (end - unit <= 1) {
+                    unit = end;
                     break;
                 }
-                i += 2;
+                unit += 2;
             }
-            if (i == end) break;
-        } else if (*i == opener) {
+            if (unit == end) break;
+            i = static_cast<size_t>(unit - units);
+        } else if (units[i] == opener) {
             if (++depth == 1) blockStart = i;
         } else if (--depth == 0) {
-            writer.appendRun(copied, blockStart);
-            const Text* marker = table.storeData(blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
+            writer.appendRun(units + copied, units + blockStart);
+            const Text* marker = table.storeData(units + blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
             if (marker != nullptr) writer.appendMarker(*marker);
             copied = i + 1;
         }
     }
-    writer.appendRun(copied, end);
+    writer.appendRun(units + copied, units + length);
 }
 
 void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type, Buffer& out) {

@@ -65,15 +65,24 @@ void* MetaMarkersArena::newBlock(size_t bytes, size_t alignment, bool isChunk) {
     return pointer;
 }
 
+namespace {
+
+// Alignments are powers of two.
+size_t paddingFor(const char* next, size_t alignment) {
+    return static_cast<size_t>(-reinterpret_cast<uintptr_t>(next)) & (alignment - 1);
+}
+
+}  // namespace
+
 void* MetaMarkersArena::do_allocate(size_t bytes, size_t alignment) {
-    size_t padding = (alignment - reinterpret_cast<uintptr_t>(_next) % alignment) % alignment;
+    size_t padding = paddingFor(_next, alignment);
     if (padding + bytes > _left) {
         // Large requests (bucket arrays of big tables, long fragments) get a
         // block of their own; the rest of the current chunk stays in use.
         if (bytes > k_chunkSize / 4) return newBlock(bytes, alignment, /*isChunk=*/false);
         _next = static_cast<char*>(newBlock(k_chunkSize, alignof(std::max_align_t), /*isChunk=*/true));
         _left = k_chunkSize;
-        padding = (alignment - reinterpret_cast<uintptr_t>(_next) % alignment) % alignment;
+        padding = paddingFor(_next, alignment);
     }
     void* result = _next + padding;
     _next += padding + bytes;

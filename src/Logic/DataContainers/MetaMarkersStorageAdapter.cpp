@@ -97,7 +97,7 @@ int32_t MetaMarkersStorageAdapter::writeNextMetaMarker(char16_t* marker) {
     // cut to fit (the marker could not be told from others then, but nothing
     // overflows).
     const int32_t prefixLength = std::min(_metaMarkerFormat.length(), k_maximumMarkerLength - 21);
-    _metaMarkerFormat.extract(0, prefixLength, marker);
+    std::copy(_metaMarkerFormat.getBuffer(), _metaMarkerFormat.getBuffer() + prefixLength, marker);
     int32_t length = prefixLength;
     while (digitCount > 0) marker[length++] = digits[--digitCount];
     marker[length++] = u'%';

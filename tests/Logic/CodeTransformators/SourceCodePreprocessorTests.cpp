@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/MetaMarkersContainer.h"
@@ -314,4 +316,36 @@ TEST(SourceCodePreprocessor, HostileInputs) {
     const char16_t expected[] = {u'a', 0, u'%', u'_', u'_', u'A', u'G', u'S', u'P', u'_', u'_', u'N', u'0', u'%',
                                  0xDC00, u' ', u'%', u'_', u'_', u'A', u'G', u'C', u'B', u'_', u'_', u'N', u'0', u'%'};
     EXPECT_EQ(*record->sourceCode, Text(expected, static_cast<int32_t>(sizeof expected / sizeof expected[0])));
+}
+
+// Files will be preprocessed on several threads at once: the buffers and table
+// storage each thread keeps must not leak between them, and a table made on one
+// thread may be dropped on another.
+TEST(SourceCodePreprocessor, ThreadsPreprocessIndependently) {
+    const Text input(k_workedExample);
+    const auto expected = SourceCodePreprocessor::prepareCodeForParsingWithImports(input);
+    std::vector<std::vector<std::shared_ptr<PreprocessedSourceCode>>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& perThread : results) {
+        threads.emplace_back([&input, &perThread] {
+            for (int round = 0; round < 200; ++round) {
+                Text text(input);
+                for (int copies = round % 7; copies > 0; --copies) text.append(input);
+                perThread.push_back(SourceCodePreprocessor::prepareCodeForParsingWithImports(text));
+                auto injected = SourceCodePreprocessor::prepareCodeForInjecting(text);
+                SourceCodePreprocessor::expandMetaMarkers(*injected, /*singlePass=*/false);
+                if (*injected->sourceCode != text) perThread.push_back(nullptr);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& perThread : results) {
+        ASSERT_EQ(perThread.size(), 200u);
+        for (size_t round = 0; round < perThread.size(); round += 7) {
+            ASSERT_TRUE(perThread[round]);
+            EXPECT_EQ(*perThread[round]->sourceCode, *expected->sourceCode);
+            EXPECT_EQ(tableOf(*perThread[round]), k_workedExampleTable);
+        }
+    }
+    results.clear();  // tables made on the workers, dropped here
 }

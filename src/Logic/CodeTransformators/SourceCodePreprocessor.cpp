@@ -1,0 +1,782 @@
+#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Logic/DataContainers/MetaMarkersContainer.h"
+#include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/UnitFinder.h"
+#include "Logic/Helpers/UnitSearch.h"
+
+namespace {
+
+// The passes run over plain UTF-16 buffers, each reading one and writing the
+// other (or its own, when it only deletes); an entry point reads the given text
+// once and makes the result's text once.
+using Units = std::u16string_view;
+using Buffer = std::u16string;
+
+size_t find(Units in, char16_t unit, size_t from) {
+    const char16_t* end = in.data() + in.size();
+    const char16_t* found = UnitSearch::find(in.data() + from, end, unit);
+    return found == end ? Units::npos : static_cast<size_t>(found - in.data());
+}
+
+size_t lineEnd(Units in, size_t from) {
+    return static_cast<size_t>(UnitSearch::findLineTerminator(in.data() + from, in.data() + in.size()) - in.data());
+}
+
+void appendText(Buffer& out, const Text& text) { out.append(text.getBuffer(), static_cast<size_t>(text.length())); }
+
+// Stores in[start, end) under the kind and appends its marker.
+void appendMarker(Buffer& out, MetaMarkersContainer& table, Units in, size_t start, size_t end, uint32_t type) {
+    const Text* marker = table.storeData(in.data() + start, static_cast<int32_t>(end - start), type);
+    if (marker != nullptr) appendText(out, *marker);
+}
+
+// ---- String literals ------------------------------------------------------
+
+// Reads the literal whose opening quote is at `quote`: the position of its
+// closing quote (closed) or of the line break or text end that comes first.
+struct LiteralScan {
+    bool closed;
+    size_t stop;
+};
+
+LiteralScan scanStringLiteral(Units in, size_t quote) {
+    const char16_t* units = in.data();
+    const char16_t* end = units + in.size();
+    const char16_t* i = units + quote + 1;
+    for (;;) {
+        i = UnitSearch::findFirstOf(i, end, u'"', u'\\', u'\n', u'\r');
+        if (i == end) return {false, in.size()};
+        if (*i == u'"') return {true, static_cast<size_t>(i - units)};
+        if (*i != u'\\') return {false, static_cast<size_t>(i - units)};
+        // A backslash in front of a line break escapes nothing.
+        if (i + 1 < end && i[1] != u'\n' && i[1] != u'\r') {
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void maskStrings(Units in, MetaMarkersContainer& table, Buffer& out) {
+    size_t copied = 0;
+    size_t i = 0;
+    while ((i = find(in, u'"', i)) != Units::npos) {
+        // The unit in front is the same in the original and the masked text: a
+        // marker ends with "%" where the literal ended with a quote.
+        if (i > 0 && in[i - 1] == u'\'') {
+            ++i;
+            continue;
+        }
+        const LiteralScan literal = scanStringLiteral(in, i);
+        if (!literal.closed) {
+            // Every later quote of this line is escaped in this quote's reading,
+            // and the reading from behind it is the same, so none of them closes
+            // either: go on at the line break.
+            i = literal.stop;
+            continue;
+        }
+        const size_t end = literal.stop + 1;
+        out.append(in.data() + copied, i - copied);
+        appendMarker(out, table, in, i, end, MetaMarkerDataTypeString);
+        copied = i = end;
+    }
+    out.append(in.data() + copied, in.size() - copied);
+}
+
+// ---- Multi-line comments --------------------------------------------------
+
+// The position of the "*" of the first "*/" whose "*" is at or after `from`.
+size_t closingOfComment(Units in, size_t from) {
+    while ((from = find(in, u'*', from)) != Units::npos) {
+        if (from + 1 < in.size() && in[from + 1] == u'/') return from;
+        ++from;
+    }
+    return Units::npos;
+}
+
+// The output of a pass that only deletes, written over the front of its own
+// input (writes never pass the reading position): no second buffer to fill.
+class CompactingOutput {
+public:
+    explicit CompactingOutput(Buffer& text) : _text(text) {}
+    ~CompactingOutput() { _text.resize(_written); }
+
+    void append(const char16_t* from, size_t length) {
+        std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        _written += length;
+    }
+    bool empty() const { return _written == 0; }
+    char16_t back() const { return _text[_written - 1]; }
+    void pop_back() { --_written; }
+
+private:
+    Buffer& _text;
+    size_t _written = 0;
+};
+
+// Deleting a comment can join the "/" in front of it and a "*" behind it into a
+// new opening, which a search from the start would find next. The output never
+// holds an opening, so the next one is either that junction or further on.
+template <typename Output>
+void removeMultiLineComments(Units in, Output& out) {
+    size_t copied = 0;
+    size_t i = 0;
+    while ((i = find(in, u'*', i)) != Units::npos) {
+        const bool slashInFront = i > copied ? in[i - 1] == u'/' : (!out.empty() && out.back() == u'/');
+        if (!slashInFront) {
+            ++i;
+            continue;
+        }
+        const size_t closing = closingOfComment(in, i + 1);
+        if (closing == Units::npos) break;  // unclosed: the text from the opening on stays
+        if (i > copied) {
+            out.append(in.data() + copied, i - 1 - copied);
+        } else {
+            out.pop_back();
+        }
+        copied = i = closing + 2;
+    }
+    out.append(in.data() + copied, in.size() - copied);
+}
+
+void removeMultiLineCommentsInPlace(Buffer& text) {
+    CompactingOutput out(text);
+    removeMultiLineComments(Units(text), out);
+}
+
+// A marker starts and ends with "%", so masking never joins units into a new
+// opening and the next comment is simply the next one behind.
+void maskMultiLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
+    size_t copied = 0;
+    size_t i = 0;
+    while ((i = find(in, u'/', i)) != Units::npos) {
+        if (i + 1 >= in.size() || in[i + 1] != u'*') {
+            ++i;
+            continue;
+        }
+        const size_t closing = closingOfComment(in, i + 2);
+        if (closing == Units::npos) break;
+        out.append(in.data() + copied, i - copied);
+        appendMarker(out, table, in, i, closing + 2, MetaMarkerDataTypeMultiLineComments);
+        copied = i = closing + 2;
+    }
+    out.append(in.data() + copied, in.size() - copied);
+}
+
+// ---- Line patterns: "//.*", "#import .*", "#include .*" ---------------------
+
+constexpr std::u16string_view k_singleLineCommentHead = u"//";
+constexpr std::u16string_view k_importHead = u"#import ";
+constexpr std::u16string_view k_includeHead = u"#include ";
+
+// Every match of the literal `head` followed by ".*" (to the line terminator)
+// is deleted, or masked as `type` when a table is given.
+void processLinePattern(Units in, std::u16string_view head, MetaMarkersContainer* table, uint32_t type,
+                        Buffer& out) {
+    size_t copied = 0;
+    size_t i = 0;
+    while ((i = find(in, head[0], i)) != Units::npos) {
+        if (in.substr(i, head.size()) != head) {
+            ++i;
+            continue;
+        }
+        const size_t end = lineEnd(in, i + head.size());
+        out.append(in.data() + copied, i - copied);
+        if (table != nullptr) appendMarker(out, *table, in, i, end, type);
+        copied = i = end;
+    }
+    out.append(in.data() + copied, in.size() - copied);
+}
+
+// Removing "//.*", then "#import .*", then "#include .*" cuts each line at the
+// first place where any of the three heads begins: every cut runs to the end of
+// its line, the line terminator stays, and no head can begin inside another
+// (only "//" holds a slash, and "#" stands only at the start of the other two).
+// So one scan does the three passes.
+void removeLineTailsInPlace(Buffer& text, bool removeImports) {
+    const Units in(text);
+    CompactingOutput out(text);
+    const char16_t* units = in.data();
+    const char16_t* end = units + in.size();
+    const char16_t* copied = units;
+    const auto startsWith = [end](const char16_t* at, std::u16string_view head) {
+        return static_cast<size_t>(end - at) >= head.size() && std::u16string_view(at, head.size()) == head;
+    };
+    for (const char16_t* i = units; (i = UnitSearch::findFirstOf(i, end, u'/', u'#', u'#')) != end;) {
+        const bool cut = *i == u'/' ? startsWith(i, k_singleLineCommentHead)
+                                    : (startsWith(i, k_includeHead) || (removeImports && startsWith(i, k_importHead)));
+        if (!cut) {
+            ++i;
+            continue;
+        }
+        out.append(copied, static_cast<size_t>(i - copied));
+        copied = i = UnitSearch::findLineTerminator(i + 2, end);
+    }
+    out.append(copied, static_cast<size_t>(end - copied));
+}
+
+// ---- White space ------------------------------------------------------------
+
+// "[\r\n\t]" -> " " and then "[ ]+" -> " " in one pass: every run of these four
+// units becomes one space. Folds out[from, end) in place, carrying whether the
+// unit in front was such a unit, and drops what the folding freed.
+void foldWhiteSpace(Buffer& out, size_t from, bool& afterSpace) {
+    char16_t* read = out.data() + from;
+    char16_t* const end = out.data() + out.size();
+    char16_t* written = read;
+    for (; read < end; ++read) {
+        const char16_t unit = *read;
+        const bool space = unit == u' ' || unit == u'\n' || unit == u'\r' || unit == u'\t';
+        *written = space ? u' ' : unit;
+        written += (space && afterSpace) ? 0 : 1;
+        afterSpace = space;
+    }
+    out.resize(static_cast<size_t>(written - out.data()));
+}
+
+void normalize(Units in, Buffer& out) {
+    out.assign(in.data(), in.size());
+    bool afterSpace = false;
+    foldWhiteSpace(out, 0, afterSpace);
+}
+
+// ---- Blocks -----------------------------------------------------------------
+
+// Appends the text that stays in the main text: as it is, or with its white
+// space folded when the last block pass does the normalising too (markers hold
+// no white space, so folding the runs between them folds the whole result).
+class RunWriter {
+public:
+    RunWriter(Buffer& out, bool normalizing) : _out(out), _normalizing(normalizing) {}
+
+    void appendRun(const char16_t* from, const char16_t* to) {
+        const size_t start = _out.size();
+        _out.append(from, static_cast<size_t>(to - from));
+        if (_normalizing) foldWhiteSpace(_out, start, _afterSpace);
+    }
+
+    void appendMarker(const Text& marker) {
+        appendText(_out, marker);
+        _afterSpace = false;
+    }
+
+private:
+    Buffer& _out;
+    bool _normalizing;
+    bool _afterSpace = false;
+};
+
+// One run of the block search of SourceCodeHelper over the whole text. After a
+// block is masked, a search from the start would cross the unchanged text in
+// front of it and the marker with the state it had in front of the opener
+// (depth 0, outside character literals), which is the state behind the closer:
+// so the scan just goes on.
+void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type,
+                RunWriter& writer) {
+    const char16_t* units = in.data();
+    const size_t length = in.size();
+    // Brackets come close together in Objective-C code: hand them out from
+    // the finder's mask instead of searching afresh after each one.
+    UnitFinder finder(units, length, u'\'', opener, closer);
+    size_t copied = 0;
+    size_t blockStart = 0;
+    int64_t depth = 0;
+    for (size_t i = 0;; ++i) {
+        i = finder.next(i);
+        if (i == length) break;
+        if (units[i] == u'\'') {
+            // Inside a character literal a backslash escapes the next unit.
+            const char16_t* end = units + length;
+            const char16_t* unit = units + i + 1;
+            for (;;) {
+                unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
+                if (unit == end || *unit == u'\'') break;
+                if (end - unit <= 1) {
+                    unit = end;
+                    break;
+                }
+                unit += 2;
+            }
+            if (unit == end) break;
+            i = static_cast<size_t>(unit - units);
+        } else if (units[i] == opener) {
+            if (++depth == 1) blockStart = i;
+        } else if (--depth == 0) {
+            writer.appendRun(units + copied, units + blockStart);
+            const Text* marker = table.storeData(units + blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
+            if (marker != nullptr) writer.appendMarker(*marker);
+            copied = i + 1;
+        }
+    }
+    writer.appendRun(units + copied, units + length);
+}
+
+void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type, Buffer& out) {
+    RunWriter writer(out, /*normalizing=*/false);
+    maskBlocks(in, opener, closer, table, type, writer);
+}
+
+// ---- Driving the passes -----------------------------------------------------
+
+Units unitsOf(const Text& text) { return Units(text.getBuffer(), static_cast<size_t>(text.length())); }
+
+Text textOf(const Buffer& buffer) { return Text(buffer.data(), static_cast<int32_t>(buffer.size())); }
+
+// Runs one pass on the record's text; nothing for a record without text.
+template <typename Pass>
+void runOnRecord(PreprocessedSourceCode& record, Pass&& pass) {
+    if (!record.sourceCode.has_value() || record.sourceCode->isBogus()) return;
+    Buffer out;
+    const Units in = unitsOf(*record.sourceCode);
+    out.reserve(in.size() + in.size() / 8 + 16);
+    pass(in, out);
+    record.sourceCode = textOf(out);
+}
+
+bool isKind(uint32_t type) { return type <= MetaMarkerDataTypeSingleLineComments; }
+
+// Growing a large table walks all its nodes again, so an entry point makes
+// room at once for as many fragments as the text can give: half its double
+// quotes and one per opener (or, for injecting, per slash).
+void reserveForFragments(MetaMarkersContainer& table, Units in, bool forInjecting) {
+    const char16_t* begin = in.data();
+    const char16_t* end = begin + in.size();
+    const size_t twiceEstimate = forInjecting ? UnitSearch::weightedCount(begin, end, u'"', u'/', u'/')
+                                              : UnitSearch::weightedCount(begin, end, u'"', u'[', u'{');
+    table.reserve(twiceEstimate / 2);
+}
+
+// The passes of an entry point trade two buffers; the first pass reads the given
+// text itself. The buffers stay with the thread from one file to the next: a
+// large file's buffers would otherwise be fresh pages from the system every
+// time, and faulting them in costs more than some of the passes. They keep the
+// size of the largest file the thread has seen.
+struct ScratchBuffers {
+    Buffer first;
+    Buffer second;
+};
+
+ScratchBuffers& scratchBuffers(size_t inputLength) {
+    thread_local ScratchBuffers scratch;
+    scratch.first.clear();
+    scratch.second.clear();
+    scratch.first.reserve(inputLength + inputLength / 8 + 16);
+    scratch.second.reserve(inputLength + inputLength / 8 + 16);
+    return scratch;
+}
+
+// The passes of an entry point, in order.
+std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText& text, bool removeImports) {
+    if (ExtendedAPI::isNilOrEmpty(text)) return nullptr;
+    auto record = std::make_shared<PreprocessedSourceCode>();
+    MetaMarkersContainer& table = *record->metaMarkers;
+    const Units input = unitsOf(*text);
+    reserveForFragments(table, input, /*forInjecting=*/false);
+    ScratchBuffers& scratch = scratchBuffers(input.size());
+    Buffer& first = scratch.first;
+    Buffer& second = scratch.second;
+
+    maskStrings(input, table, first);
+    removeMultiLineCommentsInPlace(first);
+    removeLineTailsInPlace(first, removeImports);  // single-line comments, imports, includes
+    maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second);
+    first.clear();
+    RunWriter normalizingWriter(first, /*normalizing=*/true);
+    maskBlocks(second, u'{', u'}', table, MetaMarkerDataTypeCode, normalizingWriter);
+    record->sourceCode = textOf(first);
+    return record;
+}
+
+}  // namespace
+
+std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForParsingWithImports(
+    const OptionalText& text) {
+    return prepareCodeForParsing(text, /*removeImports=*/false);
+}
+
+std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForParsingWithoutImports(
+    const OptionalText& text) {
+    return prepareCodeForParsing(text, /*removeImports=*/true);
+}
+
+std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForInjecting(const OptionalText& text) {
+    if (ExtendedAPI::isNilOrEmpty(text)) return nullptr;
+    auto record = std::make_shared<PreprocessedSourceCode>();
+    MetaMarkersContainer& table = *record->metaMarkers;
+    const Units input = unitsOf(*text);
+    reserveForFragments(table, input, /*forInjecting=*/true);
+    ScratchBuffers& scratch = scratchBuffers(input.size());
+    Buffer& first = scratch.first;
+    Buffer& second = scratch.second;
+
+    maskStrings(input, table, first);
+    maskMultiLineComments(first, table, second);
+    first.clear();
+    processLinePattern(second, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, first);
+    record->sourceCode = textOf(first);
+    return record;
+}
+
+void SourceCodePreprocessor::processStringParamsInCode(PreprocessedSourceCode& record) {
+    if (!record.metaMarkers || ExtendedAPI::isNilOrEmpty(record.sourceCode)) return;
+    MetaMarkersContainer& table = *record.metaMarkers;
+    runOnRecord(record, [&](Units in, Buffer& out) { maskStrings(in, table, out); });
+}
+
+void SourceCodePreprocessor::removeComments(PreprocessedSourceCode& record) {
+    removeMultiLineComments(record);
+    removeSingleLineComments(record);
+}
+
+void SourceCodePreprocessor::removeMultiLineComments(PreprocessedSourceCode& record) {
+    runOnRecord(record, [](Units in, Buffer& out) {
+        out.assign(in.data(), in.size());
+        removeMultiLineCommentsInPlace(out);
+    });
+}
+
+void SourceCodePreprocessor::removeSingleLineComments(PreprocessedSourceCode& record) {
+    runOnRecord(record,
+                [](Units in, Buffer& out) { processLinePattern(in, k_singleLineCommentHead, nullptr, 0, out); });
+}
+
+void SourceCodePreprocessor::removeImports(PreprocessedSourceCode& record) {
+    runOnRecord(record, [](Units in, Buffer& out) { processLinePattern(in, k_importHead, nullptr, 0, out); });
+}
+
+void SourceCodePreprocessor::removeIncludes(PreprocessedSourceCode& record) {
+    runOnRecord(record, [](Units in, Buffer& out) { processLinePattern(in, k_includeHead, nullptr, 0, out); });
+}
+
+void SourceCodePreprocessor::processArrayBlocksInCode(PreprocessedSourceCode& record) {
+    processBlocksInCode(record, u'[', u']', MetaMarkerDataTypeArray);
+}
+
+void SourceCodePreprocessor::processCodeBlocksInCode(PreprocessedSourceCode& record) {
+    processBlocksInCode(record, u'{', u'}', MetaMarkerDataTypeCode);
+}
+
+void SourceCodePreprocessor::processParamsBlocksInCode(PreprocessedSourceCode& record) {
+    processBlocksInCode(record, u'(', u')', MetaMarkerDataTypeParams);
+}
+
+void SourceCodePreprocessor::processBlocksInCode(PreprocessedSourceCode& record, char16_t opener, char16_t closer,
+                                                 uint32_t type) {
+    if (!record.metaMarkers || !isKind(type)) return;
+    MetaMarkersContainer& table = *record.metaMarkers;
+    runOnRecord(record, [&](Units in, Buffer& out) { maskBlocks(in, opener, closer, table, type, out); });
+}
+
+void SourceCodePreprocessor::normalizeText(PreprocessedSourceCode& record) {
+    runOnRecord(record, [](Units in, Buffer& out) { normalize(in, out); });
+}
+
+void SourceCodePreprocessor::processCommentsInCode(PreprocessedSourceCode& record) {
+    processMultiLineCommentsInCode(record);
+    processSingleLineCommentsInCode(record);
+}
+
+void SourceCodePreprocessor::processMultiLineCommentsInCode(PreprocessedSourceCode& record) {
+    if (!record.metaMarkers) return;
+    MetaMarkersContainer& table = *record.metaMarkers;
+    runOnRecord(record, [&](Units in, Buffer& out) { maskMultiLineComments(in, table, out); });
+}
+
+void SourceCodePreprocessor::processSingleLineCommentsInCode(PreprocessedSourceCode& record) {
+    if (!record.metaMarkers || ExtendedAPI::isNilOrEmpty(record.sourceCode)) return;
+    MetaMarkersContainer& table = *record.metaMarkers;
+    runOnRecord(record, [&](Units in, Buffer& out) {
+        processLinePattern(in, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, out);
+    });
+}
+
+void SourceCodePreprocessor::processBlockMatchedRegex(const Text& pattern, uint32_t type,
+                                                      PreprocessedSourceCode& record) {
+    if (!record.metaMarkers || !isKind(type) || ExtendedAPI::isNilOrEmpty(record.sourceCode)) return;
+    std::unique_ptr<icu::RegexPattern> compiled = ExtendedAPI::regexFromString(pattern);
+    if (!compiled) return;
+    const Text& text = *record.sourceCode;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(text, status));
+    if (U_FAILURE(status)) return;
+    MetaMarkersContainer& table = *record.metaMarkers;
+    const Units in = unitsOf(text);
+    Buffer out;
+    out.reserve(in.size() + 16);
+    size_t copied = 0;
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        const int32_t end = matcher->end(status);
+        if (U_FAILURE(status)) return;  // the text is left as it was
+        if (start == end) continue;
+        out.append(in.data() + copied, static_cast<size_t>(start) - copied);
+        appendMarker(out, table, in, static_cast<size_t>(start), static_cast<size_t>(end), type);
+        copied = static_cast<size_t>(end);
+    }
+    if (U_FAILURE(status)) return;
+    out.append(in.data() + copied, in.size() - copied);
+    matcher.reset();
+    record.sourceCode = Text(out.data(), static_cast<int32_t>(out.size()));
+}
+
+TextRange SourceCodePreprocessor::firstMultiLineCommentInString(const Text& string) {
+    if (string.isBogus()) return {};
+    const Units in = unitsOf(string);
+    const size_t opening = [&] {
+        for (size_t i = 0; (i = find(in, u'/', i)) != Units::npos; ++i) {
+            if (i + 1 < in.size() && in[i + 1] == u'*') return i;
+        }
+        return Units::npos;
+    }();
+    if (opening == Units::npos) return {};
+    const size_t closing = closingOfComment(in, opening + 2);
+    if (closing == Units::npos) return {};
+    return {static_cast<int32_t>(opening), static_cast<int32_t>(closing + 2 - opening)};
+}
+
+// ---- Expansion ----------------------------------------------------------------
+//
+// The literal procedure searches the marker pattern again and again in the text
+// it is changing, from the start in full mode. Here the text is read once, as a
+// stack of sources: the rest of the original text at the bottom and, above it,
+// the rest of each fragment being put back. Units move from the top source to
+// the output, and a small automaton follows the marker pattern on the output's
+// tail. Marker matches share at most their "%" ends, so matches complete in the
+// order of their starts, and the first pending one to complete is the leftmost
+// pending marker of the current text: the one the literal procedure would pick.
+// It is cut from the output and its fragment pushed as the new top source.
+//
+// In full mode the literal procedure then searches from the start again, which
+// can find a marker that begins in front of the cut and runs on into the
+// fragment. The automaton's state in front of every "%" of the output is kept on
+// a stack, so the state in front of the cut is restored and such a marker is
+// seen. In single-pass mode the search resumes one unit after the cut's start:
+// the automaton restarts empty and the unit at the cut cannot begin a marker.
+
+namespace {
+
+enum MarkerPhase : uint8_t {
+    k_noMarker,
+    k_afterPercent,  // "%"
+    k_afterUnderscore,  // "%_"
+    k_afterUnderscores,  // "%__"
+    k_afterA,  // "%__A"
+    k_afterAG,  // "%__AG"
+    k_inKindLetters,  // "%__AG[A-Z]+"
+    k_afterKindUnderscore,  // ... "_"
+    k_afterKindUnderscores,  // ... "__"
+    k_afterN,  // ... "__N"
+    k_inDigits,  // ... "__N[0-9]+"
+};
+
+MarkerPhase nextPhase(MarkerPhase phase, char16_t unit) {
+    const bool capital = unit >= u'A' && unit <= u'Z';
+    switch (phase) {
+        case k_afterPercent: return unit == u'_' ? k_afterUnderscore : k_noMarker;
+        case k_afterUnderscore: return unit == u'_' ? k_afterUnderscores : k_noMarker;
+        case k_afterUnderscores: return unit == u'A' ? k_afterA : k_noMarker;
+        case k_afterA: return unit == u'G' ? k_afterAG : k_noMarker;
+        case k_afterAG: return capital ? k_inKindLetters : k_noMarker;
+        case k_inKindLetters: return capital ? k_inKindLetters : (unit == u'_' ? k_afterKindUnderscore : k_noMarker);
+        case k_afterKindUnderscore: return unit == u'_' ? k_afterKindUnderscores : k_noMarker;
+        case k_afterKindUnderscores: return unit == u'N' ? k_afterN : k_noMarker;
+        case k_afterN:
+        case k_inDigits: return (unit >= u'0' && unit <= u'9') ? k_inDigits : k_noMarker;
+        case k_noMarker: break;
+    }
+    return k_noMarker;
+}
+
+// What follows a "%" at `start` of a source: a whole marker ending at `stop`
+// (after its closing "%"), text that cannot continue one (`stop` is the first
+// unit that breaks the shape), or anything the unit-by-unit automaton has to
+// follow: the end of the source comes first, or the shape is broken by a "%",
+// in front of which the automaton's state must be kept as it is.
+struct MarkerShape {
+    enum Outcome { k_complete, k_broken, k_open } outcome;
+    size_t stop;
+};
+
+MarkerShape readMarkerShape(const char16_t* units, size_t start, size_t length) {
+    size_t i = start + 1;
+    const auto expect = [&](char16_t wanted) { return i < length && units[i] == wanted ? (++i, true) : false; };
+    const auto runOf = [&](bool (*belongs)(char16_t)) {
+        const size_t runStart = i;
+        while (i < length && belongs(units[i])) ++i;
+        return i > runStart;
+    };
+    const auto capital = [](char16_t unit) { return unit >= u'A' && unit <= u'Z'; };
+    const auto digit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    const bool whole = expect(u'_') && expect(u'_') && expect(u'A') && expect(u'G') && runOf(capital) &&
+                       expect(u'_') && expect(u'_') && expect(u'N') && runOf(digit) && expect(u'%');
+    if (whole) return {MarkerShape::k_complete, i};
+    if (i == length || units[i] == u'%') return {MarkerShape::k_open, i};
+    return {MarkerShape::k_broken, i};
+}
+
+struct MarkerAutomaton {
+    size_t candidateStart = 0;
+    MarkerPhase phase = k_noMarker;
+};
+
+struct PercentInOutput {
+    size_t position;
+    MarkerAutomaton stateInFront;
+};
+
+struct Source {
+    const char16_t* units;
+    size_t position;
+    size_t length;
+};
+
+// The table entries already put back, by the address of their data: an open-
+// addressing set in one array, since a node-based set would allocate and miss
+// the cache for every marker of a large file.
+class UsedEntries {
+public:
+    size_t size() const { return _count; }
+
+    // False when the entry was already there.
+    bool insert(const void* entry) {
+        if ((_count + 1) * 2 > _slots.size()) grow();
+        for (size_t slot = slotOf(entry);; slot = (slot + 1) & (_slots.size() - 1)) {
+            if (_slots[slot] == entry) return false;
+            if (_slots[slot] == nullptr) {
+                _slots[slot] = entry;
+                ++_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    size_t slotOf(const void* entry) const {
+        // The address itself: the table's nodes lie one after another in its
+        // arena, in the order the markers were made, which is mostly the order
+        // in which they are put back, so the slots are visited in order too.
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(entry) >> 4) & (_slots.size() - 1);
+    }
+
+    void grow() {
+        std::vector<const void*> old = std::move(_slots);
+        _slots.assign(old.empty() ? 16 : old.size() * 2, nullptr);
+        _count = 0;
+        for (const void* entry : old) {
+            if (entry != nullptr) insert(entry);
+        }
+    }
+
+    std::vector<const void*> _slots;
+    size_t _count = 0;
+};
+
+}  // namespace
+
+void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, bool singlePass) {
+    if (!record.metaMarkers || !record.sourceCode.has_value() || record.sourceCode->isBogus()) return;
+    const MetaMarkersMap& table = record.metaMarkers->dictionary();
+    if (table.empty()) return;
+
+    // Instead of a copy of the whole table, the entries already put back: a
+    // file's table is large and the attribute parser expands many short texts.
+    UsedEntries used;
+    const Text original = *record.sourceCode;  // shares the buffer; only read
+
+    std::vector<Source> sources{{original.getBuffer(), 0, static_cast<size_t>(original.length())}};
+    // Kept with the thread like the pass buffers: expansions of whole files
+    // would otherwise fault in fresh pages as the output grows, and the many
+    // short expansions of attribute texts would each allocate.
+    thread_local Buffer expansionBuffer;
+    Buffer& out = expansionBuffer;
+    out.clear();
+    out.reserve(static_cast<size_t>(original.length()) + 16);
+    MarkerAutomaton automaton;
+    std::vector<PercentInOutput> percents;  // full mode only
+    size_t noMarkerStartAt = Buffer::npos;  // single-pass mode only
+    bool allUsed = false;
+
+    // A marker-shaped text [matchStart, closing] has just been completed in the
+    // output: put its fragment back if its entry is pending. The automaton is
+    // already in the state behind the closing "%".
+    const auto putBack = [&](size_t matchStart, size_t closing) {
+        const Text marker(false, out.data() + matchStart, static_cast<int32_t>(closing + 1 - matchStart));
+        const auto entry = table.find(marker);
+        if (entry == table.end() || !used.insert(&entry->second)) return;  // stepped over, stays
+        out.resize(matchStart);
+        if (singlePass) {
+            automaton = {};
+            noMarkerStartAt = matchStart;
+        } else {
+            while (!percents.empty() && percents.back().position >= matchStart) {
+                if (percents.back().position == matchStart) automaton = percents.back().stateInFront;
+                percents.pop_back();
+            }
+        }
+        const Text& fragment = entry->second;
+        sources.push_back({fragment.getBuffer(), 0, static_cast<size_t>(fragment.length())});
+        allUsed = used.size() == table.size();
+    };
+
+    while (!sources.empty() && !allUsed) {
+        Source& source = sources.back();
+        if (source.position == source.length) {
+            sources.pop_back();
+            continue;
+        }
+        if (automaton.phase == k_noMarker) {
+            // Nothing can be under way: copy up to the next "%" at once.
+            const char16_t* begin = source.units + source.position;
+            const char16_t* end = source.units + source.length;
+            const char16_t* percent = UnitSearch::find(begin, end, u'%');
+            out.append(begin, static_cast<size_t>(percent - begin));
+            source.position = static_cast<size_t>(percent - source.units);
+            if (percent == end) continue;
+
+            // Most markers lie whole inside one source: read them at once.
+            const size_t position = out.size();
+            const MarkerShape shape = readMarkerShape(source.units, source.position, source.length);
+            if (shape.outcome != MarkerShape::k_open && !(singlePass && position == noMarkerStartAt)) {
+                const size_t length = shape.stop - source.position;
+                out.append(source.units + source.position, length);
+                source.position = shape.stop;
+                if (!singlePass) percents.push_back({position, automaton});
+                if (shape.outcome == MarkerShape::k_broken) continue;  // the automaton stays idle
+                const size_t closing = position + length - 1;
+                if (!singlePass) percents.push_back({closing, {position, k_inDigits}});
+                automaton = {closing, k_afterPercent};
+                putBack(position, closing);
+                continue;
+            }
+        }
+        const char16_t unit = source.units[source.position++];
+        const size_t position = out.size();
+        out.push_back(unit);
+        if (unit != u'%') {
+            automaton.phase = nextPhase(automaton.phase, unit);
+            continue;
+        }
+
+        const bool completes = automaton.phase == k_inDigits;
+        const size_t matchStart = automaton.candidateStart;
+        if (!singlePass) percents.push_back({position, automaton});
+        if (singlePass && position == noMarkerStartAt) {
+            automaton = {};
+        } else {
+            automaton = {position, k_afterPercent};
+        }
+        if (completes) putBack(matchStart, position);
+    }
+    // Every entry put back: the rest is copied as it stands.
+    for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
+        out.append(source->units + source->position, source->length - source->position);
+    }
+    record.sourceCode = Text(out.data(), static_cast<int32_t>(out.size()));
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <unicode/uchar.h>
@@ -15,6 +16,7 @@
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/ClassModel.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/SourceFileHelper.h"
 
 namespace {
 
@@ -53,9 +55,18 @@ bool isHeadBodyUnit(char16_t unit) {
 }
 // The place is just before the next method, directive or `@end`.
 bool isPlaceFollower(char16_t unit) { return unit == u'@' || unit == u'#' || unit == u'-'; }
-// The units a marker-shaped text is made of.
-bool isMarkerUnit(char16_t unit) {
-    return unit == u'%' || unit == u'_' || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
+// What a class or category name may hold: nothing that means anything in a pattern.
+bool isNameCodePoint(UChar32 c) { return c == u'_' || c == u'@' || u_isalpha(c) || u_isdigit(c); }
+// True when the two units may stand side by side inside a marker-shaped text:
+// "%" is followed only by "_" there and preceded only by a digit, the other
+// units are "_", capitals and digits.
+bool mayStandTogetherInMarker(char16_t left, char16_t right) {
+    auto isMarkerUnit = [](char16_t unit) {
+        return unit == u'_' || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
+    };
+    if (left == u'%') return right == u'_';
+    if (right == u'%') return left >= u'0' && left <= u'9';
+    return isMarkerUnit(left) && isMarkerUnit(right);
 }
 
 // Length of the text "%__AG[A-Z]+__N[0-9]+%" that starts at `at`, or 0. At a
@@ -100,7 +111,8 @@ MarkerSet markersOfCommands(const std::vector<Text>& commands) {
 // cannot overlap (a match holds its "#" only at its start), so the order in
 // which they go makes no difference. Each unit of the output is passed over
 // backwards at most once: either the marker behind it stays and buries it, or
-// it is removed. False when a removal put two marker units side by side.
+// it is removed. False when a removal put two units side by side that may
+// stand together inside a marker-shaped text.
 bool removeIncludesOfMarkers(const MarkerSet& markers, Text& text) {
     if (markers.empty() || text.isBogus()) return true;
     const Units in = unitsOf(text);
@@ -134,7 +146,7 @@ bool removeIncludesOfMarkers(const MarkerSet& markers, Text& text) {
         out.resize(blanksStart - k_includeKeyword.size());
         copied = i = i + length;
         removedAny = true;
-        if (!out.empty() && i < in.size() && isMarkerUnit(out.back()) && isMarkerUnit(in[i])) joinsAreSafe = false;
+        if (!out.empty() && i < in.size() && mayStandTogetherInMarker(out.back(), in[i])) joinsAreSafe = false;
     }
     if (!removedAny) return true;
     out.append(in.data() + copied, in.size() - copied);
@@ -189,44 +201,6 @@ size_t placeEndAt(Units in, size_t at, Units className, const OptionalText& cate
     return end;
 }
 
-std::vector<TextRange> findPlaces(Units in, const Text& className, const OptionalText& categoryName) {
-    std::vector<TextRange> places;
-    const Units name = unitsOf(className);
-    size_t i = 0;
-    while ((i = find(in, u'@', i)) != Units::npos) {
-        if (!hasLiteralAt(in, i, k_implementationHead)) {
-            ++i;
-            continue;
-        }
-        const size_t end = placeEndAt(in, i, name, categoryName);
-        if (end == Units::npos) {
-            ++i;
-            continue;
-        }
-        places.push_back({static_cast<int32_t>(i), static_cast<int32_t>(end - i)});
-        i = end;
-    }
-    return places;
-}
-
-// One occurrence of "#include " and a marker of the set, from `from` on: its
-// start, or npos; `length` receives its length.
-size_t findCommand(Units in, const MarkerSet& markers, size_t from, size_t& length) {
-    size_t i = from;
-    while ((i = find(in, u'#', i)) != Units::npos) {
-        if (hasLiteralAt(in, i, k_includeHead)) {
-            const size_t markerStart = i + k_includeHead.size();
-            const size_t markerLength = markerLengthAt(in, markerStart);
-            if (markerLength > 0 && markers.find(aliasOf(in.substr(markerStart, markerLength))) != markers.end()) {
-                length = k_includeHead.size() + markerLength;
-                return i;
-            }
-        }
-        ++i;
-    }
-    return Units::npos;
-}
-
 OptionalText categoryForPattern(const ClassModel& model) {
     if (ExtendedAPI::isNilOrEmpty(model.categoryName)) return std::nullopt;
     return model.categoryName;
@@ -238,37 +212,180 @@ bool hasUsableNames(const ClassModel& model) {
             UserSourceCodeConfigurator::isNameUsableInPattern(model.categoryName));
 }
 
-// One class on the working text. False when a removal joined marker units, so
-// that expansion can no longer be trusted.
-bool injectClass(const ClassModel& model, PreprocessedSourceCode& record) {
-    if (!hasUsableNames(model) || !record.metaMarkers || !record.sourceCode.has_value() ||
-        record.sourceCode->isBogus()) {
-        return true;
-    }
-    const std::vector<Text> commands = UserSourceCodeConfigurator::injectCodeCommandsForClass(model, record);
-    if (commands.size() == 1) return true;  // included once already
-    const bool joinsAreSafe = removeIncludesOfMarkers(markersOfCommands(commands), *record.sourceCode);
+// The heads of the text by name: where "@implementation", blanks and a name
+// (the longest run of name characters) stand, in text order. A place of a
+// class can only start at a head of its name (the pattern wants a blank, "{" or
+// "(" right after the name), so a class is only looked for there, and a class
+// absent from the file costs no pass over it.
+using HeadIndex = std::unordered_map<Text, std::vector<size_t>, TextHash>;
 
-    const std::vector<TextRange> places = UserSourceCodeConfigurator::injectPlacesForClass(model, *record.sourceCode);
-    if (places.empty()) return joinsAreSafe;
-    const Units in = unitsOf(*record.sourceCode);
-    std::vector<Text> newCommands;
-    Buffer out;
-    out.reserve(in.size() + places.size() * 32);
-    size_t copied = 0;
-    for (const TextRange& place : places) {
-        const OptionalText command = UserSourceCodeConfigurator::newInjectCodeCommandForClass(model, record);
-        if (!command.has_value()) return joinsAreSafe;  // no table: nothing changed
-        // The head as captured, then the include on its own line and an empty line.
-        out.append(in.data() + copied, static_cast<size_t>(place.end()) - copied);
-        out.append(u"\n").append(command->getBuffer(), static_cast<size_t>(command->length())).append(u"\n\n");
-        copied = static_cast<size_t>(place.end());
-        newCommands.push_back(*command);
+HeadIndex indexHeads(Units in) {
+    HeadIndex heads;
+    size_t i = 0;
+    while ((i = find(in, u'@', i)) != Units::npos) {
+        if (!hasLiteralAt(in, i, k_implementationHead)) {
+            ++i;
+            continue;
+        }
+        const size_t blanksStart = i + k_implementationHead.size();
+        size_t j = blanksStart;
+        while (j < in.size() && isBlank(in[j])) ++j;
+        const size_t nameStart = j;
+        if (nameStart > blanksStart) {
+            while (j < in.size()) {
+                size_t next = j;
+                UChar32 c;
+                U16_NEXT(in.data(), next, in.size(), c);
+                if (!isNameCodePoint(c)) break;
+                j = next;
+            }
+            if (j > nameStart) heads[textOf(in.substr(nameStart, j - nameStart))].push_back(i);
+        }
+        // A name may hold "@implementation" itself, followed by a head of its own.
+        i = blanksStart;
     }
-    out.append(in.data() + copied, in.size() - copied);
-    Text inserted(out.data(), static_cast<int32_t>(out.size()));
-    UserSourceCodeConfigurator::foldBlanksBeforeCommands(newCommands, inserted);
-    record.sourceCode = std::move(inserted);
+    return heads;
+}
+
+// The quoted file name of a generated file as it stands in the marker table.
+bool isIncludeFileName(const Text& data) {
+    static const Text suffix = Text(k_generatedFileNameSuffix).append(char16_t(u'"'));
+    return data.length() > suffix.length() && data.charAt(0) == u'"' && data.endsWith(suffix);
+}
+
+bool holdsImplementationHead(const OptionalText& name) {
+    return name.has_value() && name->indexOf(textOf(k_implementationHead)) >= 0;
+}
+
+OptionalText newIncludeMarker(const ClassModel& model, PreprocessedSourceCode& record) {
+    if (!record.metaMarkers) return std::nullopt;
+    return record.metaMarkers->addData(UserSourceCodeConfigurator::fileNameToInjectForClass(model),
+                                       MetaMarkerDataTypeString);
+}
+
+bool isUsableRecord(const PreprocessedSourceCode& record) {
+    return record.metaMarkers && record.sourceCode.has_value() && !record.sourceCode->isBogus();
+}
+
+// The places of the class, in text order, found from the heads of its name:
+// the matches that ICU's search for the place pattern finds, which do not
+// overlap, so the search goes on where the last one ended.
+template <typename Found>
+void forEachPlace(Units in, const std::vector<size_t>& heads, const ClassModel& model, Found&& found) {
+    const Units name = unitsOf(*model.name);
+    const OptionalText category = categoryForPattern(model);
+    size_t searchStart = 0;
+    for (const size_t head : heads) {
+        if (head < searchStart) continue;
+        const size_t end = placeEndAt(in, head, name, category);
+        if (end == Units::npos) continue;
+        if (!found(head, end)) return;
+        searchStart = end;
+    }
+}
+
+// An include found a place for but not yet written into the text.
+struct PendingInclude {
+    size_t headStart;
+    size_t placeEnd;
+    Text command;
+};
+
+// The working text of one injection with what its classes look up again and
+// again: the markers of generated file names, by name (the table answers that
+// only by reading all its entries), and the heads by name.
+//
+// Writing an include into the text for each class would copy the whole text
+// once per class. The includes are collected instead and written in one pass
+// when the text is needed as it is: before a removal, and at the end. Until
+// then no class can tell the difference: a place stops just before an "@",
+// "#" or "-" and holds none of them besides its own head (and "@" in names), so
+// places never overlap and no place holds the spot where another's include
+// goes; the blanks that fold away in front of an include lie inside its own
+// place. Only a name that holds "@implementation" could put one head inside
+// another's place, and such a class is handled on the written text.
+class WorkingText {
+public:
+    explicit WorkingText(PreprocessedSourceCode& record) : _record(record) {
+        for (const auto& [marker, data] : record.metaMarkers->dictionary()) {
+            if (isIncludeFileName(data)) _includeMarkers[data].push_back(marker);
+        }
+        _heads = indexHeads(unitsOf(*record.sourceCode));
+    }
+
+    PreprocessedSourceCode& record() { return _record; }
+    std::vector<Text>& includeMarkers(const Text& fileName) { return _includeMarkers[fileName]; }
+    const std::vector<size_t>* headsNamed(const Text& name) const {
+        const auto found = _heads.find(name);
+        return found == _heads.end() ? nullptr : &found->second;
+    }
+    void addInclude(size_t headStart, size_t placeEnd, Text command) {
+        _pending.push_back({headStart, placeEnd, std::move(command)});
+    }
+
+    // The pending includes written into the text: the place as captured, less
+    // the blanks at its end, a line feed, the include and an empty line (which
+    // is what inserting "$1\n<include>\n\n" and folding the blanks in front of
+    // the include into one line feed gives).
+    void writeIncludes() {
+        if (_pending.empty()) return;
+        std::sort(_pending.begin(), _pending.end(),
+                  [](const PendingInclude& a, const PendingInclude& b) { return a.placeEnd < b.placeEnd; });
+        const Units in = unitsOf(*_record.sourceCode);
+        Buffer out;
+        out.reserve(in.size() + _pending.size() * 32);
+        size_t copied = 0;
+        for (const PendingInclude& include : _pending) {
+            size_t keptEnd = include.placeEnd;
+            while (keptEnd > std::max(include.headStart, copied) && isBlank(in[keptEnd - 1])) --keptEnd;
+            out.append(in.data() + copied, keptEnd - copied).append(u"\n");
+            out.append(include.command.getBuffer(), static_cast<size_t>(include.command.length())).append(u"\n\n");
+            copied = include.placeEnd;
+        }
+        out.append(in.data() + copied, in.size() - copied);
+        _pending.clear();
+        textChanged(Text(out.data(), static_cast<int32_t>(out.size())));
+    }
+
+    void textChanged(Text text) {
+        _record.sourceCode = std::move(text);
+        _heads = indexHeads(unitsOf(*_record.sourceCode));
+    }
+
+private:
+    PreprocessedSourceCode& _record;
+    std::unordered_map<Text, std::vector<Text>, TextHash> _includeMarkers;
+    HeadIndex _heads;
+    std::vector<PendingInclude> _pending;
+};
+
+// One class on the working text. False when a removal joined units that may
+// stand together in a marker, so that expansion can no longer be trusted.
+bool injectClass(const ClassModel& model, WorkingText& working) {
+    if (!hasUsableNames(model)) return true;
+    const Text fileName = UserSourceCodeConfigurator::fileNameToInjectForClass(model);
+    std::vector<Text>& markers = working.includeMarkers(fileName);
+    if (markers.size() == 1) return true;  // included once already
+
+    const bool headInName = holdsImplementationHead(model.name) || holdsImplementationHead(model.categoryName);
+    if (!markers.empty() || headInName) working.writeIncludes();
+    bool joinsAreSafe = true;
+    if (!markers.empty()) {
+        Text text = *working.record().sourceCode;
+        joinsAreSafe = removeIncludesOfMarkers(MarkerSet(markers.begin(), markers.end()), text);
+        working.textChanged(std::move(text));  // a removal may also join text into a new head
+    }
+
+    if (const std::vector<size_t>* heads = working.headsNamed(*model.name)) {
+        forEachPlace(unitsOf(*working.record().sourceCode), *heads, model, [&](size_t head, size_t end) {
+            const OptionalText marker = newIncludeMarker(model, working.record());
+            if (!marker.has_value()) return false;
+            markers.push_back(*marker);
+            working.addInclude(head, end, UserSourceCodeConfigurator::injectCodeCommandWithMetaMarker(*marker));
+            return true;
+        });
+    }
+    if (headInName) working.writeIncludes();
     return joinsAreSafe;
 }
 
@@ -303,10 +420,12 @@ OptionalText UserSourceCodeConfigurator::injectGeneratedCodeIntoSourceCode(
     if (text->indexOf(textOf(k_markerCore)) >= 0) return text;
     std::shared_ptr<PreprocessedSourceCode> record = SourceCodePreprocessor::prepareCodeForInjecting(text);
     if (!record) return std::nullopt;
+    WorkingText working(*record);
     bool expansionIsExact = true;
     for (const std::shared_ptr<ClassModel>& model : models) {
-        if (model && model->hasGeneratedCode) expansionIsExact = injectClass(*model, *record) && expansionIsExact;
+        if (model && model->hasGeneratedCode) expansionIsExact = injectClass(*model, working) && expansionIsExact;
     }
+    working.writeIncludes();
     if (!expansionIsExact) return text;
     SourceCodePreprocessor::expandMetaMarkers(*record, /*singlePass=*/false);
     return record->sourceCode;
@@ -314,7 +433,10 @@ OptionalText UserSourceCodeConfigurator::injectGeneratedCodeIntoSourceCode(
 
 void UserSourceCodeConfigurator::injectGeneratedCodeForClassModel(const ClassModel& model,
                                                                   PreprocessedSourceCode& record) {
-    injectClass(model, record);
+    if (!isUsableRecord(record)) return;
+    WorkingText working(record);
+    injectClass(model, working);
+    working.writeIncludes();
 }
 
 std::vector<Text> UserSourceCodeConfigurator::injectCodeCommandsForClass(const ClassModel& model,
@@ -329,8 +451,7 @@ std::vector<Text> UserSourceCodeConfigurator::injectCodeCommandsForClass(const C
 
 OptionalText UserSourceCodeConfigurator::newInjectCodeCommandForClass(const ClassModel& model,
                                                                       PreprocessedSourceCode& record) {
-    if (!record.metaMarkers) return std::nullopt;
-    const OptionalText marker = record.metaMarkers->addData(fileNameToInjectForClass(model), MetaMarkerDataTypeString);
+    const OptionalText marker = newIncludeMarker(model, record);
     if (!marker.has_value()) return std::nullopt;
     return injectCodeCommandWithMetaMarker(*marker);
 }
@@ -375,35 +496,21 @@ bool UserSourceCodeConfigurator::isNameUsableInPattern(const OptionalText& name)
     for (size_t i = 0; i < units.size();) {
         UChar32 c;
         U16_NEXT(units.data(), i, units.size(), c);
-        if (!(c == u'_' || c == u'@' || u_isalpha(c) || u_isdigit(c))) return false;
+        if (!isNameCodePoint(c)) return false;
     }
     return true;
 }
 
 std::vector<TextRange> UserSourceCodeConfigurator::injectPlacesForClass(const ClassModel& model, const Text& text) {
     if (!hasUsableNames(model) || text.isBogus()) return {};
-    return findPlaces(unitsOf(text), *model.name, categoryForPattern(model));
-}
-
-void UserSourceCodeConfigurator::foldBlanksBeforeCommands(const std::vector<Text>& commands, Text& text) {
-    const MarkerSet markers = markersOfCommands(commands);
-    if (markers.empty() || text.isBogus()) return;
     const Units in = unitsOf(text);
-    Buffer out;
-    size_t copied = 0;
-    size_t length = 0;
-    size_t i = 0;
-    bool changed = false;
-    while ((i = findCommand(in, markers, i, length)) != Units::npos) {
-        // The blanks in front, back to the end of the previous match at most.
-        size_t blanksStart = i;
-        while (blanksStart > copied && isBlank(in[blanksStart - 1])) --blanksStart;
-        if (!changed) out.reserve(in.size() + 1);
-        out.append(in.data() + copied, blanksStart - copied).append(u"\n").append(in.data() + i, length);
-        copied = i = i + length;
-        changed = true;
-    }
-    if (!changed) return;
-    out.append(in.data() + copied, in.size() - copied);
-    text = Text(out.data(), static_cast<int32_t>(out.size()));
+    const HeadIndex heads = indexHeads(in);
+    const auto named = heads.find(*model.name);
+    std::vector<TextRange> places;
+    if (named == heads.end()) return places;
+    forEachPlace(in, named->second, model, [&](size_t head, size_t end) {
+        places.push_back({static_cast<int32_t>(head), static_cast<int32_t>(end - head)});
+        return true;
+    });
+    return places;
 }

@@ -14,10 +14,12 @@
 //
 // The places are described by ICU patterns (injectPlaceSearchRegexForClass),
 // but ICU runs them in quadratic time on a long run of blanks after the class
-// name, and in cubic time after a category; the removal of includes and the
-// folding of blanks have the same weakness. So every step here is a scanner in
-// one pass, equal to the pattern it stands for (the tests compare them with ICU
-// on random texts).
+// name, and in cubic time after a category; removing includes and folding the
+// blanks in front of the new one have the same weakness. So every step here is
+// a scan in one pass that gives what the pattern gives (the tests compare them
+// with ICU on random texts), and the includes of all classes are written into
+// the text in one pass at the end, so that a file with many classes costs no
+// more than one pass per class that needs includes removed.
 //
 // Choices where the rules leave room, and mends:
 // - A class or category name is inserted into a pattern, so it must hold only
@@ -30,10 +32,10 @@
 //   told the file is included when nothing was inserted.
 // - Removal goes on until no include of the class's file is left, also where
 //   removing one brings an earlier "#include" next to a later file name.
-// - Expansion is exact only when every marker-shaped text it meets is a marker
-//   this injection made. A file holding "__AG" (which every marker-shaped text
-//   needs) is therefore left as it is, and so is a file in which a removal would
-//   join two marker characters into new marker-shaped text.
+// - Expansion is exact only when every marker-shaped text it meets is one of
+//   the markers put into the text, met once. A file holding "__AG" (which
+//   every marker-shaped text needs) is therefore left as it is, and so is a
+//   file in which removing an include would join units into marker-shaped text.
 // - The entry writes the result back only when it differs from the file's text,
 //   through symbolic links (the user's file is the link's target), and also
 //   returns it.
@@ -89,7 +91,4 @@ public:
     // The matches, in order, that ICU's search for injectPlaceSearchRegexForClass
     // finds in the text (each is group 1 too); none when a name fails the check.
     static std::vector<TextRange> injectPlacesForClass(const ClassModel& model, const Text& text);
-    // Every match of "[\r\n\t ]*(C)" for a command C of the list replaced by a
-    // line feed and C, as ICU's replacement does it for each command in turn.
-    static void foldBlanksBeforeCommands(const std::vector<Text>& commands, Text& text);
 };

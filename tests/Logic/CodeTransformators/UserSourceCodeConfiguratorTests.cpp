@@ -71,23 +71,23 @@ Text removalPattern(const Text& command) {
 
 // The injection of one class exactly as described: every search by ICU, the
 // removal once per command, one command for every place.
-void literalInjectClass(const ClassModel& model, PreprocessedSourceCode& record, int& placeCount) {
+void literalInjectClass(const ClassModel& model, PreprocessedSourceCode& record, int& mostPlaces) {
     const std::vector<Text> commands = Configurator::injectCodeCommandsForClass(model, record);
     if (commands.size() == 1) return;
     for (const Text& command : commands) ExtendedAPI::replaceRegex(removalPattern(command), Text(), *record.sourceCode);
     const Text command = *Configurator::newInjectCodeCommandForClass(model, record);
     const Text pattern = *Configurator::injectPlaceSearchRegexForClass(model);
-    placeCount += static_cast<int>(icuMatches(pattern, *record.sourceCode).size());
+    mostPlaces = std::max(mostPlaces, static_cast<int>(icuMatches(pattern, *record.sourceCode).size()));
     ExtendedAPI::replaceRegex(pattern, Text(u"$1\n").append(command).append(u"\n\n"), *record.sourceCode);
     ExtendedAPI::replaceRegex(Text(uR"([\r\n\t ]*()").append(command).append(u")"), Text(u"\n$1"),
                               *record.sourceCode);
 }
 
-std::optional<std::string> literalInject(const Classes& models, const std::string& source, int& placeCount) {
+std::optional<std::string> literalInject(const Classes& models, const std::string& source, int& mostPlaces) {
     auto record = SourceCodePreprocessor::prepareCodeForInjecting(text(source));
     if (!record) return std::nullopt;
     for (const auto& model : models) {
-        if (model->hasGeneratedCode) literalInjectClass(*model, *record, placeCount);
+        if (model->hasGeneratedCode) literalInjectClass(*model, *record, mostPlaces);
     }
     SourceCodePreprocessor::expandMetaMarkers(*record, /*singlePass=*/false);
     return utf8(*record->sourceCode);
@@ -247,6 +247,14 @@ std::vector<InjectionCase> injectionCases() {
                      "@implementation Foo\n- (void)b {}\n@end\n#endif\n",
                      "#if TARGET_A\n@implementation Foo\n#include \"Foo+KLAttributes.m\"\n\n- (void)a {}\n@end\n#else\n"
                      "@implementation Foo\n#include \"Foo+KLAttributes.m\"\n\n- (void)b {}\n@end\n#endif\n"});
+    cases.push_back({"HeadThatARemovalJoinsIsFound",
+                     {annotated("Foo")},
+                     "@implementation #include \"Foo+KLAttributes.m\" Foo\n- (void)a {}\n#include \"Foo+KLAttributes.m\"\n",
+                     "@implementation  Foo\n#include \"Foo+KLAttributes.m\"\n\n- (void)a {}\n\n"});
+    cases.push_back({"HeadInsideTheNameOfAnotherIsFound",
+                     {annotated("Foo")},
+                     "@implementation F@o@implementation Foo\n- (void)a {}\n",
+                     "@implementation F@o@implementation Foo\n#include \"Foo+KLAttributes.m\"\n\n- (void)a {}\n"});
     cases.push_back({"TheSameClassTwiceIncludesOnce",
                      {annotated("Foo"), annotated("Foo")},
                      k_plainFoo,
@@ -502,25 +510,6 @@ TEST(UserSourceCodeConfigurator, PlacesEqualTheSearchPatternOnRandomHeads) {
     EXPECT_GT(roundsWithPlaces[2], 150);
 }
 
-TEST(UserSourceCodeConfigurator, FoldingEqualsThePatternOnRandomTexts) {
-    RandomText random({u" ", u"\t", u"\r", u"\n", u"#include %__AGSP__N5%", u"#include %__AGSP__N7%", u"#include ",
-                       u"%__AGSP__N5%", u"%__AGSP__N55%", u"x", u"#", u"5%", u"%", u"\u2028"},
-                      777);
-    const std::vector<std::vector<Text>> commandLists = {
-        {text("#include %__AGSP__N5%")}, {text("#include %__AGSP__N5%"), text("#include %__AGSP__N7%")}};
-    for (int round = 0; round < 20000; ++round) {
-        const Text subject = random.next(12);
-        const std::vector<Text>& commands = commandLists[static_cast<size_t>(round) % commandLists.size()];
-        Text expected(subject);
-        for (const Text& command : commands) {
-            ExtendedAPI::replaceRegex(Text(uR"([\r\n\t ]*()").append(command).append(u")"), Text(u"\n$1"), expected);
-        }
-        Text folded(subject);
-        Configurator::foldBlanksBeforeCommands(commands, folded);
-        ASSERT_EQ(printable(folded), printable(expected)) << "round " << round << ": " << printable(subject);
-    }
-}
-
 TEST(UserSourceCodeConfigurator, RemovalEqualsThePatternRunUntilNothingChanges) {
     RandomText random({u"#include", u" ", u"\n", u"\t", u"\r", u"%__AGSP__N1%", u"%__AGSP__N2%", u"%__AGSP__N3%",
                        u"%__AGSP__N12%", u"#", u"x", u"%", u"1%", u"__AGSP__N1%", u"#include "},
@@ -548,18 +537,22 @@ TEST(UserSourceCodeConfigurator, EqualsTheLiteralProcedureOnRandomFiles) {
     RandomText random({u"@implementation", u" Foo", u" (Extras)", u"\n", u"\r\n", u" ", u"\t", u"{", u"}",
                        u" int _a;", u"- (void)m {}", u"+ (void)c {}", u"@end", u"#include \"Foo+KLAttributes.m\"",
                        u"#import \"Foo+KLAttributes.m\"", u"#include ", u"\"Foo+KLAttributes.m\"", u"\"s\"",
-                       u"// c\n", u"/* c */", u"/*", u"*/", u"@\"x\"", u"\"", u"'\"'"},
+                       u"// c\n", u"/* c */", u"/*", u"*/", u"@\"x\"", u"\"", u"'\"'", u" F@o",
+                       u"@implementation@implementation", u"#include \"F@o+KLAttributes.m\""},
                       99);
-    const std::vector<Classes> modelLists = {
-        {annotated("Foo")}, {annotated("Foo", "Extras")}, {annotated("Foo", std::nullopt, false)}};
+    const std::vector<Classes> modelLists = {{annotated("Foo")},
+                                             {annotated("Foo", "Extras")},
+                                             {annotated("Foo", std::nullopt, false)},
+                                             {annotated("F@o"), annotated("Foo")}};
     int compared = 0;
     for (int round = 0; round < 20000; ++round) {
         const std::string source = utf8(random.next(16));
         const Classes& models = modelLists[static_cast<size_t>(round) % modelLists.size()];
-        int placeCount = 0;
-        const std::optional<std::string> expected = literalInject(models, source, placeCount);
-        // With two places the literal procedure leaves the second marker unexpanded.
-        if (placeCount > 1) continue;
+        int mostPlaces = 0;
+        const std::optional<std::string> expected = literalInject(models, source, mostPlaces);
+        // With two places of a class the literal procedure leaves the second
+        // marker unexpanded.
+        if (mostPlaces > 1) continue;
         ++compared;
         ASSERT_EQ(inject(models, source), expected) << "round " << round << ": " << source;
     }

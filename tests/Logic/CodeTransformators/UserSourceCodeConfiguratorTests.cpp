@@ -249,7 +249,8 @@ std::vector<InjectionCase> injectionCases() {
                      "@implementation Foo\n#include \"Foo+KLAttributes.m\"\n\n- (void)b {}\n@end\n#endif\n"});
     cases.push_back({"HeadThatARemovalJoinsIsFound",
                      {annotated("Foo")},
-                     "@implementation #include \"Foo+KLAttributes.m\" Foo\n- (void)a {}\n#include \"Foo+KLAttributes.m\"\n",
+                     "@implementation #include \"Foo+KLAttributes.m\" Foo\n"
+                     "- (void)a {}\n#include \"Foo+KLAttributes.m\"\n",
                      "@implementation  Foo\n#include \"Foo+KLAttributes.m\"\n\n- (void)a {}\n\n"});
     cases.push_back({"HeadInsideTheNameOfAnotherIsFound",
                      {annotated("Foo")},
@@ -300,7 +301,8 @@ std::vector<InjectionCase> injectionCases() {
     cases.push_back({"UnicodeLettersAreNames",
                      {annotated("\u00c9t\u00e9_1")},
                      "@implementation \u00c9t\u00e9_1\n- (void)a {}\n@end\n",
-                     "@implementation \u00c9t\u00e9_1\n#include \"\u00c9t\u00e9_1+KLAttributes.m\"\n\n- (void)a {}\n@end\n"});
+                     "@implementation \u00c9t\u00e9_1\n#include \"\u00c9t\u00e9_1+KLAttributes.m\"\n\n"
+                     "- (void)a {}\n@end\n"});
     return cases;
 }
 
@@ -343,7 +345,7 @@ TEST(UserSourceCodeConfigurator, MarkerShapedTextLeavesTheFileAlone) {
     EXPECT_EQ(inject({annotated("Foo")}, joining), joining);
 }
 
-TEST(UserSourceCodeConfigurator, LongHostileRunsStayLinear) {
+TEST(UserSourceCodeConfigurator, HostileLongRunsAfterHeadsAndBeforeIncludes) {
     const std::string blanks(200000, ' ');
     const std::string lineBreaks(100000, '\n');
     struct HostileCase {
@@ -401,7 +403,8 @@ TEST(UserSourceCodeConfigurator, NamesCommandsAndPatterns) {
     for (const char* usable : {"Foo", "_x9", "F@o", "1", "\u00c9t\u00e9", "\U0001D400b"}) {
         EXPECT_TRUE(Configurator::isNameUsableInPattern(text(usable))) << usable;
     }
-    for (const char* unusable : {"", "(null)", "Foo.Bar", "Foo Bar", "Foo(", "a*", "a$", "a\\b", "a+b", "\u00e9\u0301"}) {
+    for (const char* unusable :
+         {"", "(null)", "Foo.Bar", "Foo Bar", "Foo(", "a*", "a$", "a\\b", "a+b", "\u00e9\u0301"}) {
         EXPECT_FALSE(Configurator::isNameUsableInPattern(text(unusable))) << unusable;
         EXPECT_FALSE(Configurator::injectPlaceSearchRegexForClass(*annotated(unusable)).has_value()) << unusable;
         if (ExtendedAPI::isNilOrEmpty(text(unusable))) continue;  // no category at all
@@ -528,7 +531,8 @@ TEST(UserSourceCodeConfigurator, RemovalEqualsThePatternRunUntilNothingChanges) 
         PreprocessedSourceCode record;
         record.sourceCode = subject;
         Configurator::removeInjectCodeCommandsForClass(commands, record);
-        ASSERT_EQ(printable(*record.sourceCode), printable(expected)) << "round " << round << ": " << printable(subject);
+        ASSERT_EQ(printable(*record.sourceCode), printable(expected))
+            << "round " << round << ": " << printable(subject);
     }
     EXPECT_GT(cascades, 0) << "the random texts never made a removal bring an include together";
 }

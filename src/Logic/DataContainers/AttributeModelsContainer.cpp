@@ -4,6 +4,14 @@
 
 std::shared_ptr<AttributeModel> AttributeModelsContainer::attributeModelWithClassType(const OptionalText& classType) const {
     if (!classType.has_value()) return nullptr;
+    if (_isIndexed) {
+        const auto found = _positionsByClassType.find(*classType);
+        if (found == _positionsByClassType.end()) return nullptr;
+        const std::shared_ptr<AttributeModel>& model = _attributeModels[found->second];
+        // A class type changed after the model was listed leaves a stale
+        // entry; the walk below still gives the right answer.
+        if (model->classType.has_value() && *model->classType == *classType) return model;
+    }
     for (const std::shared_ptr<AttributeModel>& model : _attributeModels) {
         if (model->classType.has_value() && *model->classType == *classType) return model;
     }
@@ -15,12 +23,23 @@ void AttributeModelsContainer::addAttributeModel(const std::shared_ptr<Attribute
     std::shared_ptr<AttributeModel> found = attributeModelWithClassType(model->classType);
     if (!found) {
         _attributeModels.push_back(model);
+        if (_isIndexed) {
+            indexModelAtPosition(_attributeModels.size() - 1);
+        } else if (_attributeModels.size() > k_linearLookupLimit) {
+            for (size_t position = 0; position < _attributeModels.size(); ++position) indexModelAtPosition(position);
+            _isIndexed = true;
+        }
         return;
     }
-    // Copy first: the model handed in may be the found one itself (a protocol
-    // adopted twice), whose list must not be read while it grows.
-    const std::vector<Text> incoming = model->objectCustomizers;
-    found->objectCustomizers.insert(found->objectCustomizers.end(), incoming.begin(), incoming.end());
+    std::vector<Text>& customizers = found->objectCustomizers;
+    if (found == model) {
+        // The model handed in is the found one itself (a protocol adopted
+        // twice): its list must not be read while it grows.
+        const std::vector<Text> incoming = model->objectCustomizers;
+        customizers.insert(customizers.end(), incoming.begin(), incoming.end());
+        return;
+    }
+    customizers.insert(customizers.end(), model->objectCustomizers.begin(), model->objectCustomizers.end());
 }
 
 void AttributeModelsContainer::addAttributeModelsFromContainer(const AttributeModelsContainer& other) {
@@ -28,4 +47,10 @@ void AttributeModelsContainer::addAttributeModelsFromContainer(const AttributeMo
     // Copy the list first: other may share models with this container.
     const std::vector<std::shared_ptr<AttributeModel>> incoming = other._attributeModels;
     for (const std::shared_ptr<AttributeModel>& model : incoming) addAttributeModel(model);
+}
+
+void AttributeModelsContainer::indexModelAtPosition(size_t position) {
+    const std::shared_ptr<AttributeModel>& model = _attributeModels[position];
+    // emplace keeps the earlier position of a class type met again.
+    if (model->classType.has_value()) _positionsByClassType.emplace(*model->classType, position);
 }

@@ -3,7 +3,9 @@
 // contributes its customizers to the first one.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -27,5 +29,16 @@ public:
     void addAttributeModelsFromContainer(const AttributeModelsContainer& other);
 
 private:
+    // Most elements carry a handful of attributes, which a walk finds fastest;
+    // past this many the container keeps an index so that an element annotated
+    // many thousand times is not quadratic to fill.
+    static constexpr size_t k_linearLookupLimit = 8;
+
+    void indexModelAtPosition(size_t position);
+
     std::vector<std::shared_ptr<AttributeModel>> _attributeModels;
+    // First position of each class type; filled once the list outgrows the
+    // limit above. The list only grows, through addAttributeModel.
+    std::unordered_map<Text, size_t, TextHash> _positionsByClassType;
+    bool _isIndexed = false;
 };

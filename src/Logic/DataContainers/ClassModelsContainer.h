@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "Logic/DataContainers/ModelListIndex.h"
+
 class ClassModel;
 
 class ClassModelsContainer {
@@ -16,4 +18,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<ClassModel>> _classModels;
+    // First position of each name in _classModels, so that adding stays linear
+    // in the number of models over a run.
+    ModelListIndex _nameIndex;
 };

@@ -14,4 +14,9 @@ public:
     // extension or an implementation without category.
     OptionalText categoryName;
     std::vector<std::shared_ptr<FieldModel>> fieldsList;
+
+private:
+    // Lookup aid of the merge beside fieldsList (see ProtocolModel).
+    friend class ClassesModelHelper;
+    ModelListIndex _fieldsIndex;
 };

@@ -1,0 +1,82 @@
+#include "Logic/Helpers/ProtocolsModelHelper.h"
+
+namespace {
+
+// The framework header every merged declaration imports; appended once per fold.
+const Text& frameworkImport() {
+    static const Text kelpCoreImport(u"<KELP/KELPCore.h>");
+    return kelpCoreImport;
+}
+
+}  // namespace
+
+void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels,
+                                               const std::shared_ptr<ProtocolModel>& protocolModel) {
+    if (!protocolModel) return;
+    const std::shared_ptr<ProtocolModel> keptModel = findProtocolByName(protocolModel->name, protocolModels);
+    if (!keptModel) {
+        protocolModels.push_back(protocolModel);
+        return;
+    }
+    foldProtocolModel(keptModel, protocolModel);
+}
+
+void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels, const ProtocolModelList& otherProtocolModels) {
+    // By position up to the size met on entry: the two lists may be one list.
+    const size_t otherCount = otherProtocolModels.size();
+    for (size_t position = 0; position < otherCount; ++position) {
+        const std::shared_ptr<ProtocolModel> protocolModel = otherProtocolModels[position];
+        mergeProtocolsModel(protocolModels, protocolModel);
+    }
+}
+
+std::shared_ptr<ProtocolModel> ProtocolsModelHelper::findProtocolByName(const OptionalText& name,
+                                                                        const ProtocolModelList& protocolModels) {
+    return findFirstByName(name, 0, protocolModels);
+}
+
+void ProtocolsModelHelper::foldProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
+                                             const std::shared_ptr<ProtocolModel>& foldedModel) {
+    // A model folded into itself has nothing to add; folding would only repeat
+    // its imports.
+    if (!keptModel || !foldedModel || keptModel == foldedModel) return;
+    mergeAttributesAndImports(*keptModel, *foldedModel);
+    mergePropertiesToProtocolModel(keptModel, foldedModel);
+    mergeMethodsToProtocolModel(keptModel, foldedModel);
+    // The kept head stays: its protocolList and parser scratch text are not
+    // combined with the folded model's.
+}
+
+void ProtocolsModelHelper::mergeAttributesAndImports(ProtocolModel& keptModel, const ProtocolModel& foldedModel) {
+    if (keptModel.attributeModels && foldedModel.attributeModels) {
+        keptModel.attributeModels->addAttributeModelsFromContainer(*foldedModel.attributeModels);
+    }
+    // By position up to the size met on entry: the two lists may be one list.
+    const size_t importCount = foldedModel.filesToImport.size();
+    for (size_t position = 0; position < importCount; ++position) {
+        keptModel.filesToImport.push_back(foldedModel.filesToImport[position]);
+    }
+    keptModel.filesToImport.push_back(frameworkImport());
+}
+
+void ProtocolsModelHelper::mergePropertiesToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
+                                                          const std::shared_ptr<ProtocolModel>& foldedModel) {
+    if (!keptModel || !foldedModel) return;
+    mergeMembers(keptModel->propertiesList, keptModel->_propertiesIndex, foldedModel->propertiesList, keptModel.get());
+}
+
+std::shared_ptr<PropertyModel> ProtocolsModelHelper::findPropertyByName(const OptionalText& name,
+                                                                        const std::vector<std::shared_ptr<PropertyModel>>& properties) {
+    return findFirstByName(name, 0, properties);
+}
+
+void ProtocolsModelHelper::mergeMethodsToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
+                                                       const std::shared_ptr<ProtocolModel>& foldedModel) {
+    if (!keptModel || !foldedModel) return;
+    mergeMembers(keptModel->methodsList, keptModel->_methodsIndex, foldedModel->methodsList, keptModel.get());
+}
+
+std::shared_ptr<MethodModel> ProtocolsModelHelper::findMethodByName(const OptionalText& name, uint64_t parametersCount,
+                                                                    const std::vector<std::shared_ptr<MethodModel>>& methods) {
+    return findFirstByName(name, parametersCount, methods);
+}

@@ -1,0 +1,100 @@
+// Keeps one protocol model per protocol name: a protocol met again is folded
+// into the model listed first for its name, which keeps its own head (adopted
+// protocols, parser scratch text) and gains the other's attributes, imports,
+// properties and methods.
+//
+// Class models are protocol models with fields and a category, so the steps
+// shared by both kinds (attributes and imports, member lists) live here and the
+// class merge builds on them. The find operations walk a list from the front as
+// their callers may hand in any list; the folds look members up through the
+// index kept beside the kept model's member list instead, which answers the
+// same first match without making repeated folds quadratic.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "APIExtensions/ExtendedAPI.h"
+#include "Logic/DataContainers/AttributeModelsContainer.h"
+#include "Logic/DataContainers/ModelListIndex.h"
+#include "Logic/DataModels/MethodModel.h"
+#include "Logic/DataModels/PropertyModel.h"
+#include "Logic/DataModels/ProtocolModel.h"
+
+class ProtocolsModelHelper final {
+public:
+    ProtocolsModelHelper() = delete;
+
+    using ProtocolModelList = std::vector<std::shared_ptr<ProtocolModel>>;
+
+    // Appends `protocolModel` to `protocolModels`, or folds it into the first
+    // listed model of the same name. A null model changes nothing.
+    static void mergeProtocolsModel(ProtocolModelList& protocolModels, const std::shared_ptr<ProtocolModel>& protocolModel);
+
+    // Every model of `otherProtocolModels`, in order, merged as above.
+    static void mergeProtocolsModel(ProtocolModelList& protocolModels, const ProtocolModelList& otherProtocolModels);
+
+    // The first listed model named `name` exactly; null when there is none or
+    // `name` is absent.
+    static std::shared_ptr<ProtocolModel> findProtocolByName(const OptionalText& name, const ProtocolModelList& protocolModels);
+
+    // Folds `foldedModel` into `keptModel`: attributes, imports plus
+    // "<KELP/KELPCore.h>", then properties, then methods. Nothing when either
+    // is null or both are the same model.
+    static void foldProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
+
+    // The first fold steps, shared with classes: `foldedModel`'s attributes
+    // into `keptModel`'s, its imports appended, then "<KELP/KELPCore.h>".
+    static void mergeAttributesAndImports(ProtocolModel& keptModel, const ProtocolModel& foldedModel);
+
+    static void mergePropertiesToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
+    static std::shared_ptr<PropertyModel> findPropertyByName(const OptionalText& name, const std::vector<std::shared_ptr<PropertyModel>>& properties);
+
+    static void mergeMethodsToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
+    // The first method named `name` exactly with `parametersCount` parameters.
+    static std::shared_ptr<MethodModel> findMethodByName(const OptionalText& name, uint64_t parametersCount,
+                                                         const std::vector<std::shared_ptr<MethodModel>>& methods);
+
+    // Merges the members of a folded model into the kept model's list of the
+    // same kind: a member whose match (first by name, and by parameter count
+    // for methods) is already listed gives that match its attributes and is
+    // dropped; any other is re-pointed to `keptHolder` and appended.
+    template <typename Member>
+    static void mergeMembers(std::vector<std::shared_ptr<Member>>& keptMembers, ModelListIndex& keptIndex,
+                             const std::vector<std::shared_ptr<Member>>& foldedMembers, ProtocolModel* keptHolder) {
+        // By position up to the size met on entry: the two lists may be one
+        // list, and appending must not disturb the walk.
+        const size_t foldedCount = foldedMembers.size();
+        for (size_t position = 0; position < foldedCount; ++position) {
+            const std::shared_ptr<Member> member = foldedMembers[position];
+            if (!member) continue;
+            const std::shared_ptr<Member> match =
+                keptIndex.firstMatch(keptMembers, member->name, ModelListIndex::parametersCountOf(*member));
+            if (match) {
+                if (match->attributeModels && member->attributeModels) {
+                    match->attributeModels->addAttributeModelsFromContainer(*member->attributeModels);
+                }
+                continue;
+            }
+            member->holder = keptHolder;
+            keptMembers.push_back(member);
+        }
+    }
+
+    // The first model of `models` named `name` exactly (and with
+    // `parametersCount` parameters where the model has a count), walking from
+    // the front; null when there is none or `name` is absent.
+    template <typename Model>
+    static std::shared_ptr<Model> findFirstByName(const OptionalText& name, uint64_t parametersCount,
+                                                  const std::vector<std::shared_ptr<Model>>& models) {
+        if (!name.has_value()) return nullptr;
+        for (const std::shared_ptr<Model>& model : models) {
+            if (model && model->name.has_value() && *model->name == *name &&
+                ModelListIndex::parametersCountOf(*model) == parametersCount) {
+                return model;
+            }
+        }
+        return nullptr;
+    }
+};

@@ -12,6 +12,7 @@
 #include "Logic/Helpers/SourceCodeHelper.h"
 #include "support/IcuReference.h"
 #include "support/RandomText.h"
+#include "support/TextPrinter.h"
 
 namespace {
 

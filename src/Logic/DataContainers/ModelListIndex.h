@@ -73,8 +73,7 @@ private:
     template <typename Model>
     void catchUp(const std::vector<std::shared_ptr<Model>>& list) {
         // A list that shrank or whose last indexed entry moved was replaced.
-        if (list.size() < _indexedCount ||
-            (_indexedCount > 0 && list[_indexedCount - 1].get() != _lastIndexed)) {
+        if (list.size() < _indexedCount || (_indexedCount > 0 && !isLastIndexed(list[_indexedCount - 1]))) {
             _firstPositions.clear();
             _indexedCount = 0;
         }
@@ -85,7 +84,15 @@ private:
                 _firstPositions.emplace(Key{*model->name, parametersCountOf(*model)}, _indexedCount);
             }
         }
-        _lastIndexed = _indexedCount > 0 ? list[_indexedCount - 1].get() : nullptr;
+        _lastIndexed = _indexedCount > 0 ? std::weak_ptr<const void>(list[_indexedCount - 1]) : std::weak_ptr<const void>();
+    }
+
+    // Compared by owner, not by address: a weak reference keeps its owner's
+    // bookkeeping alive, so a model made after the last one died cannot pass
+    // for it, and nothing is kept alive by the index itself.
+    template <typename Model>
+    bool isLastIndexed(const std::shared_ptr<Model>& model) const {
+        return !_lastIndexed.owner_before(model) && !model.owner_before(_lastIndexed);
     }
 
     template <typename Model>
@@ -104,5 +111,5 @@ private:
 
     std::unordered_map<Key, size_t, KeyHash> _firstPositions;
     size_t _indexedCount = 0;
-    const void* _lastIndexed = nullptr;
+    std::weak_ptr<const void> _lastIndexed;
 };

@@ -44,10 +44,6 @@ public:
     // is null or both are the same model.
     static void foldProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
 
-    // The first fold steps, shared with classes: `foldedModel`'s attributes
-    // into `keptModel`'s, its imports appended, then "<KELP/KELPCore.h>".
-    static void mergeAttributesAndImports(ProtocolModel& keptModel, const ProtocolModel& foldedModel);
-
     static void mergePropertiesToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
     static std::shared_ptr<PropertyModel> findPropertyByName(const OptionalText& name, const std::vector<std::shared_ptr<PropertyModel>>& properties);
 
@@ -55,6 +51,14 @@ public:
     // The first method named `name` exactly with `parametersCount` parameters.
     static std::shared_ptr<MethodModel> findMethodByName(const OptionalText& name, uint64_t parametersCount,
                                                          const std::vector<std::shared_ptr<MethodModel>>& methods);
+
+private:
+    // The building blocks below are shared with the class merge.
+    friend class ClassesModelHelper;
+
+    // The first fold steps: `foldedModel`'s attributes into `keptModel`'s, its
+    // imports appended, then "<KELP/KELPCore.h>".
+    static void mergeAttributesAndImports(ProtocolModel& keptModel, const ProtocolModel& foldedModel);
 
     // Merges the members of a folded model into the kept model's list of the
     // same kind: a member whose match (first by name, and by parameter count

@@ -3,6 +3,8 @@
 #include <unicode/uchar.h>
 
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+#include "Logic/DataContainers/MetaMarkersContainer.h"
+#include "Logic/Helpers/SourceCodeHelper.h"
 #include "Logic/DataModels/AttributeModel.h"
 #include "Logic/DataModels/CodeParseState.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
@@ -13,12 +15,91 @@ namespace {
 // Blanks: the tab and the Unicode space separators; line breaks stay.
 bool isBlank(char16_t unit) { return unit == u'\t' || u_charType(unit) == U_SPACE_SEPARATOR; }
 
+// text[start, end) without the blanks at both ends.
+Text trimmedPart(const Text& text, int32_t start, int32_t end) {
+    const char16_t* units = text.getBuffer();
+    while (start < end && isBlank(units[start])) ++start;
+    while (end > start && isBlank(units[end - 1])) --end;
+    return Text(units + start, end - start);
+}
+
 Text trimmedOfBlanks(const Text& text) {
-    int32_t start = 0;
-    int32_t end = text.length();
-    while (start < end && isBlank(text.charAt(start))) ++start;
-    while (end > start && isBlank(text.charAt(end - 1))) --end;
-    return Text(text, start, end - start);
+    const int32_t length = text.length();
+    if (length == 0 || (!isBlank(text.charAt(0)) && !isBlank(text.charAt(length - 1)))) return text;
+    return trimmedPart(text, 0, length);
+}
+
+// The parts between the commas, trimmed.
+std::vector<Text> splitAtCommas(const Text& text) {
+    std::vector<Text> parts;
+    const char16_t* units = text.getBuffer();
+    int32_t partStart = 0;
+    for (int32_t i = 0; i <= text.length(); ++i) {
+        if (i == text.length() || units[i] == u',') {
+            parts.push_back(trimmedPart(text, partStart, i));
+            partStart = i + 1;
+        }
+    }
+    return parts;
+}
+
+// The split of splitedParameters without a scratch table (parts trimmed):
+// the commas outside
+// the blocks that masking would cut out. Masking takes the first complete
+// block, then the first one after it as if the text began there (a masked
+// block leaves the scan outside any literal at depth 0), and so on; putting
+// the blocks back restores each part's text. That holds as long as the text
+// cannot be mistaken for a scratch marker (it holds no "%__AGPB__N"):
+// single-pass expansion then finds exactly the markers masking made.
+std::vector<Text> splitOutsideParenthesisBlocks(const Text& text) {
+    std::vector<Text> parts;
+    int32_t partStart = 0;
+    TextRange block = SourceCodeHelper::firstBlockInString(text, 0, u'(', u')');
+    for (int32_t i = 0; i <= text.length(); ++i) {
+        if (!block.isEmpty() && i == block.start) {
+            i = block.end() - 1;
+            block = SourceCodeHelper::firstBlockInString(text, block.end(), u'(', u')');
+            continue;
+        }
+        if (i == text.length() || text.charAt(i) == u',') {
+            parts.push_back(trimmedPart(text, partStart, i));
+            partStart = i + 1;
+        }
+    }
+    return parts;
+}
+
+bool isMarkerCharacter(char16_t unit) {
+    return unit == u'%' || unit == u'_' || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
+}
+
+// Full expansion when every marker in the text is a distinct entry of the
+// table whose fragment holds no "%" and neither begins nor ends with a
+// character a marker may hold: then no fragment brings in markers, none joins
+// its neighbours into one, and putting the markers back from left to right in
+// one scan is what the full expansion does. Absent when the text is not of
+// that kind; the caller then runs the full expansion.
+OptionalText expandedSimply(const Text& text, const MetaMarkersContainer& table) {
+    Text expanded;
+    std::vector<const Text*> used;
+    int32_t copied = 0;
+    for (TextRange marker = MetaMarkersContainer::firstMetaMarkerInString(text, 0, text.length()); !marker.isEmpty();
+         marker = MetaMarkersContainer::firstMetaMarkerInString(text, copied, text.length())) {
+        const Text* fragment = table.storedDataForMetaMarker(text, marker.start, marker.length);
+        if (!fragment || fragment->isEmpty() || fragment->indexOf(u'%') >= 0 || isMarkerCharacter(fragment->charAt(0)) ||
+            isMarkerCharacter(fragment->charAt(fragment->length() - 1))) {
+            return std::nullopt;
+        }
+        for (const Text* earlier : used) {
+            if (earlier == fragment) return std::nullopt;
+        }
+        used.push_back(fragment);
+        expanded.append(text, copied, marker.start - copied).append(*fragment);
+        copied = marker.end();
+        // Every entry put back: the rest stays as it is.
+        if (used.size() == table.count()) break;
+    }
+    return expanded.append(text, copied, text.length() - copied);
 }
 
 }  // namespace
@@ -39,32 +120,40 @@ std::shared_ptr<AttributeModel> AttributeDataParser::parseFrom(CodeParseState& s
     return model;
 }
 
+
 std::vector<Text> AttributeDataParser::splitedParameters(const Text& text) {
+    // Without a "(" nothing is masked, and expanding with an empty table
+    // changes nothing: the parts need trimming only.
+    if (text.indexOf(u'(') < 0) return splitAtCommas(text);
+    if (text.indexOf(u"%__AGPB__N") < 0) return splitOutsideParenthesisBlocks(text);
+
     PreprocessedSourceCode scratch;
     scratch.sourceCode = text;
     SourceCodePreprocessor::processParamsBlocksInCode(scratch);
-
-    std::vector<Text> parts;
-    const Text& masked = *scratch.sourceCode;
-    int32_t partStart = 0;
-    for (int32_t i = 0; i <= masked.length(); ++i) {
-        if (i == masked.length() || masked.charAt(i) == u',') {
-            parts.emplace_back(masked, partStart, i - partStart);
-            partStart = i + 1;
-        }
-    }
-    return expandedMetaMarkersInParameters(parts, &scratch, /*singlePass=*/true);
+    return expandedMetaMarkersInParameters(splitAtCommas(*scratch.sourceCode), &scratch, /*singlePass=*/true);
 }
 
 std::vector<Text> AttributeDataParser::expandedMetaMarkersInParameters(const std::vector<Text>& parameters,
                                                                        const PreprocessedSourceCode* sourceCodeInfo,
                                                                        bool singlePass) {
-    PreprocessedSourceCode scratch;
-    scratch.metaMarkers = sourceCodeInfo ? sourceCodeInfo->metaMarkers : nullptr;
+    // Shares the table; made without a table of its own.
+    PreprocessedSourceCode scratch{std::nullopt, sourceCodeInfo ? sourceCodeInfo->metaMarkers : nullptr};
     std::vector<Text> expanded;
     expanded.reserve(parameters.size());
     for (const Text& parameter : parameters) {
-        scratch.sourceCode = trimmedOfBlanks(parameter);
+        Text trimmed = trimmedOfBlanks(parameter);
+        // No marker without a "%".
+        if (!scratch.metaMarkers || trimmed.indexOf(u'%') < 0) {
+            expanded.push_back(std::move(trimmed));
+            continue;
+        }
+        if (!singlePass) {
+            if (OptionalText simple = expandedSimply(trimmed, *scratch.metaMarkers)) {
+                expanded.push_back(std::move(*simple));
+                continue;
+            }
+        }
+        scratch.sourceCode = std::move(trimmed);
         // Each parameter may use every marker of the table once: the
         // expansion tracks what it has put back per call.
         SourceCodePreprocessor::expandMetaMarkers(scratch, singlePass);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Logic/Helpers/UnitSearch.h"
+
 namespace {
 
 constexpr std::u16string_view k_dataPrefixes[] = {
@@ -28,7 +30,8 @@ bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 }  // namespace
 
 MetaMarkersContainer::MetaMarkersContainer()
-    : _stringStorageAdapter(_metaMarkers, textOf(k_stringDataPrefix)),
+    : _metaMarkers(&_arena),
+      _stringStorageAdapter(_metaMarkers, textOf(k_stringDataPrefix)),
       _arrayStorageAdapter(_metaMarkers, textOf(k_arrayDataPrefix)),
       _codeStorageAdapter(_metaMarkers, textOf(k_codeDataPrefix)),
       _paramsStorageAdapter(_metaMarkers, textOf(k_paramsDataPrefix)),
@@ -63,6 +66,12 @@ OptionalText MetaMarkersContainer::addData(Text&& data, uint32_t type) {
     MetaMarkersStorageAdapter* adapter = adapterForType(type);
     if (adapter == nullptr) return std::nullopt;
     return adapter->addData(std::move(data));
+}
+
+const Text* MetaMarkersContainer::storeData(const char16_t* units, int32_t length, uint32_t type) {
+    MetaMarkersStorageAdapter* adapter = adapterForType(type);
+    if (adapter == nullptr) return nullptr;
+    return &adapter->storeData(Text(units, length));
 }
 
 OptionalText MetaMarkersContainer::dataForMetaMarker(const OptionalText& marker) const {
@@ -140,10 +149,8 @@ TextRange MetaMarkersContainer::firstMetaMarkerInString(const char16_t* units, i
     if (start < 0) start = 0;
     int32_t i = start;
     while (i < limit) {
-        if (units[i] != u'%') {
-            ++i;
-            continue;
-        }
+        i = static_cast<int32_t>(UnitSearch::find(units + i, units + limit, u'%') - units);
+        if (i == limit) break;
         int32_t j = i + 1;
         auto expect = [&](char16_t unit) {
             if (j < limit && units[j] == unit) {

@@ -8,12 +8,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "APIExtensions/ExtendedAPI.h"
 
+// Hash of the marker map. A marker's hash is made from its number and its kind
+// letters, so the fragments a pass masks one after another, numbered in order,
+// land in buckets that follow each other: a file with hundreds of thousands of
+// fragments then fills its table walking the bucket array in order instead of
+// missing the cache on every insertion. Any other text hashes with TextHash.
+// Deliberately not noexcept: the standard library then keeps each key's hash
+// in its node and never hashes a key twice, neither when a new node is linked
+// in front of an existing one nor when the table grows.
+struct MetaMarkerHash {
+    size_t operator()(const Text& key) const;
+};
+
 // Marker text -> the fragment exactly as it stood in the text when it was cut out.
-using MetaMarkersMap = std::unordered_map<Text, Text, TextHash>;
+// Its nodes come from the table's arena (entries are never removed, so none is
+// freed before the table goes), which saves a heap allocation and a release per
+// masked fragment.
+using MetaMarkersMap = std::pmr::unordered_map<Text, Text, MetaMarkerHash>;
 
 class MetaMarkersStorageAdapter {
 public:
@@ -29,6 +45,9 @@ public:
     Text addData(const OptionalText& data);
     Text addData(const Text& data);
     Text addData(Text&& data);
+    // The same, giving the marker as it stands in the map: no copy, and valid
+    // as long as the map.
+    const Text& storeData(Text&& data);
 
     uint64_t dataCount() const { return _dataCount; }
 

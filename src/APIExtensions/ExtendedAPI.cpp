@@ -60,14 +60,18 @@ uint64_t numberOfMatchesToRegex(const Text& pattern, const Text& text) {
     std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(text, status));
     if (U_FAILURE(status)) return 0;
     uint64_t count = 0;
-    while (matcher->find(status) && U_SUCCESS(status)) ++count;
+    while (matcher->find(status)) ++count;
+    // A match that fails part-way (the backtracking stack ran out) leaves no
+    // trustworthy count: report none rather than a partial one.
+    if (U_FAILURE(status)) return 0;
     return count;
 }
 
 bool isFolderAtPath(const Text& path) {
     std::string bytes = TextConversion::fileSystemBytes(path);
     struct stat info;
-    if (bytes.empty() || ::stat(bytes.c_str(), &info) != 0) return false;
+    // A NUL would cut the path short and name another entry.
+    if (bytes.empty() || bytes.find('\0') != std::string::npos || ::stat(bytes.c_str(), &info) != 0) return false;
     return S_ISDIR(info.st_mode);
 }
 
@@ -77,7 +81,11 @@ namespace TextConversion {
 
 namespace {
 
-constexpr UChar32 kEscapeBase = 0xDC80;
+// An invalid byte b (always 0x80 or above: ASCII bytes are valid UTF-8) is
+// carried as U+DC00 + b, so escapes are exactly U+DC80 to U+DCFF.
+constexpr UChar32 kEscapeBase = 0xDC00;
+constexpr UChar32 kFirstEscape = 0xDC80;
+constexpr UChar32 kLastEscape = 0xDCFF;
 
 void appendUtf8(std::string& out, UChar32 c) {
     char buffer[4];
@@ -121,7 +129,7 @@ std::string encode(const Text& text, bool unescape) {
         UChar32 c;
         U16_NEXT(units, i, length, c);
         if (U_IS_SURROGATE(c)) {
-            if (unescape && c >= kEscapeBase && c <= kEscapeBase + 0xFF) {
+            if (unescape && c >= kFirstEscape && c <= kLastEscape) {
                 out.push_back(static_cast<char>(c - kEscapeBase));
             } else {
                 out.append("\xEF\xBF\xBD");

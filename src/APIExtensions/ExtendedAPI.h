@@ -59,8 +59,8 @@ bool isFolderAtPath(const Text& path);
 //
 // File-system names are bytes. They are carried as UTF-16 text decoded from
 // UTF-8, and every byte that is not part of a valid UTF-8 sequence is carried as
-// the lone surrogate U+DC80 + byte ("surrogate escape"), which valid UTF-8 never
-// produces. `fileSystemBytes` reverses this exactly, so the bytes handed to the
+// the lone surrogate U+DC00 + byte, U+DC80 to U+DCFF ("surrogate escape"),
+// which valid UTF-8 never produces. `fileSystemBytes` reverses this exactly, so the bytes handed to the
 // file system are the bytes that were typed or listed, whatever they are.
 namespace TextConversion {
 

@@ -1,6 +1,7 @@
 #include "APIExtensions/TextFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,12 +14,20 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
+// A text holds at most INT32_MAX UTF-16 units and a byte never decodes to more
+// than one unit, so every file below this size fits; a larger one cannot be
+// held as a text and counts as unreadable.
+constexpr size_t kMaximalFileSize = static_cast<size_t>(INT32_MAX) - 1;
+
+bool isUsablePath(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
+
 std::optional<std::string> readWholeFile(const std::string& path) {
+    if (!isUsablePath(path)) return std::nullopt;
     // O_NONBLOCK keeps open() from waiting on a FIFO; only regular files are read.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > kMaximalFileSize) {
         ::close(fd);
         return std::nullopt;
     }
@@ -35,6 +44,10 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         }
         if (count == 0) break;
         filled += static_cast<size_t>(count);
+        if (filled > kMaximalFileSize) {
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     bytes.resize(filled);
@@ -147,17 +160,25 @@ void TextFile::saveText(const OptionalText& text, const Text& path) {
     if (!text.has_value()) return;
     const std::string bytes = TextConversion::toUtf8(*text);
     const std::string target = TextConversion::fileSystemBytes(path);
-    if (target.empty()) return;
+    if (!isUsablePath(target)) return;
     // Never write through a symbolic link: it could point anywhere outside the
     // destination folder. The link itself is replaced by a regular file.
-    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // O_NONBLOCK keeps open() from waiting for a reader when the path is a FIFO.
+    constexpr int kOpenFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(target.c_str(), kOpenFlags, 0666);
     if (fd < 0 && errno == ELOOP) {
         struct stat info;
         if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(target.c_str()) == 0) {
-            fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+            fd = ::open(target.c_str(), kOpenFlags, 0666);
         }
     }
     if (fd < 0) return;
+    // Only a regular file is rewritten; a FIFO or device at the path is left alone.
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return;
+    }
     size_t written = 0;
     while (written < bytes.size()) {
         ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);

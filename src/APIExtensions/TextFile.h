@@ -19,13 +19,16 @@ class TextFile final {
 public:
     TextFile() = delete;
 
-    // The file's text; absent when it cannot be opened or read, or is not a
-    // regular file (a FIFO or device would block or never end).
+    // The file's text; absent when it cannot be opened or read, is not a
+    // regular file (a FIFO or device would block or never end), or is too
+    // large to be held as a text (2 GiB and more).
     static OptionalText loadTextFile(const Text& path);
 
     // Writes the text as UTF-8 without mark, replacing the content in place.
     // An absent text writes nothing; the folder is not created; a symbolic
-    // link at the path is replaced by a regular file, its target untouched.
+    // link at the path is replaced by a regular file, its target untouched;
+    // anything else that is not a regular file (a folder, a FIFO, a device)
+    // is left alone, without waiting.
     static void saveText(const OptionalText& text, const Text& path);
 
     // True when the file loads and holds exactly the same UTF-16 code units.
@@ -33,6 +36,6 @@ public:
     // replaces it.
     static bool fileHasNotChangedFrom(const Text& path, const Text& text);
 
-    // Decoding of a file's bytes as loadTextFile does it.
+    // Decoding of a file's bytes (fewer than 2 GiB) as loadTextFile does it.
     static Text decodeFileBytes(std::string_view bytes);
 };

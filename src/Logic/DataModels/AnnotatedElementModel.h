@@ -5,10 +5,12 @@
 // the class and protocol models, a class or protocol owns its member lists, and
 // members moved by a merge or copied in from an adopted protocol are shared,
 // never duplicated. `holder` is the one back reference; it is a plain pointer
-// that owns nothing, so no ownership cycle can form. Every holder outlives the
-// members that point at it: a member is only ever listed in its holder's lists
-// or (after a merge) in a model whose holder it was re-pointed to, and adopted
-// protocol members point at protocol models that the run's container keeps.
+// that owns nothing, so no ownership cycle can form. It is only read through
+// members that are still listed, and a listed member's holder is alive: a
+// member stands in its holder's lists or (after a merge) in the model it was
+// re-pointed to, and adopted protocol members point at protocol models that the
+// run's container keeps. A member a merge drops may point at a model that is
+// gone, but nothing holds or reads such a member.
 #pragma once
 
 #include <memory>

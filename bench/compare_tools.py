@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Time the generator against the tools a team would otherwise run over a tree.
+
+Generates Objective-C trees with the shared corpus generator at sizes S, 2S,
+4S and 8S (deterministic for a seed), and on the same trees, in the same run,
+times:
+
+  tool(1 core)   the generator pinned to one core (taskset -c 0)
+  tool(all)      the generator on every core
+  no-op          a second run of the generator on unchanged sources
+  ctags          Universal Ctags, one core:
+                 ctags -R --languages=ObjectiveC --langmap=ObjectiveC:+.h -f /dev/null
+  grep           grep -rc KL_ATTRIBUTE, one core (a floor: every byte read once)
+
+It prints the median wall time of several runs, the peak memory (maximum
+resident set of the process), MB/s, the ratios tool/ctags and tool/grep per
+size, and the scaling ratio time(8S)/time(S). It does the same for a single
+file and one of 8 times its size.
+
+This is a benchmark, not a test: CI does not run it.
+
+Usage: bench/compare_tools.py [--tool PATH] [--work DIR] [--base-files N]
+                              [--scales 1,2,4,8] [--runs N] [--synth PATH]
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def find_synth(explicit):
+    candidates = [explicit, os.environ.get("KELP_SYNTH"),
+                  os.path.join(REPO, "..", "shared", "corpus", "synth.py"),
+                  "/work/shared/corpus/synth.py"]
+    for candidate in candidates:
+        if candidate and os.path.isfile(candidate):
+            return os.path.abspath(candidate)
+    sys.exit("cannot find the corpus generator synth.py: pass --synth PATH or set KELP_SYNTH")
+
+
+def ensure_tool(explicit):
+    if explicit:
+        return os.path.abspath(explicit)
+    build = os.path.join(REPO, "build-release")
+    tool = os.path.join(build, "KELPAttributesCodeGenerator")
+    subprocess.run(["cmake", "-S", REPO, "-B", build, "-DCMAKE_BUILD_TYPE=Release", "-DKELP_TESTS=OFF"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build, "--target", "KELPAttributesCodeGenerator"], check=True,
+                   stdout=subprocess.DEVNULL)
+    return tool
+
+
+def ensure_ctags():
+    if shutil.which("ctags"):
+        return
+    if os.geteuid() == 0:
+        subprocess.run(["apt-get", "install", "-y", "universal-ctags"], check=True)
+    else:
+        sys.exit("Universal Ctags is missing: sudo apt-get install -y universal-ctags")
+
+
+def run_measured(argv, cwd=None):
+    """Wall seconds and peak resident memory (KiB) of one process."""
+    start = time.perf_counter()
+    process = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    elapsed = time.perf_counter() - start
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode not in (0, 1):  # grep answers 1 when a file has no match
+        sys.exit(f"{argv[0]} failed with status {process.returncode}")
+    return elapsed, usage.ru_maxrss
+
+
+def median_of(runs, make_argv, before=None):
+    times, memory = [], 0
+    for _ in range(runs):
+        if before:
+            before()
+        elapsed, peak = run_measured(make_argv())
+        times.append(elapsed)
+        memory = max(memory, peak)
+    return statistics.median(times), memory
+
+
+def source_bytes(tree):
+    total = 0
+    for folder, _, names in os.walk(tree):
+        for name in names:
+            if name.endswith(".m") or name.endswith(".h"):
+                total += os.path.getsize(os.path.join(folder, name))
+    return total
+
+
+def measure_tree(label, tree, tool, work, runs, cores):
+    destination = os.path.join(work, "dst-" + label)
+
+    def fresh_destination():
+        shutil.rmtree(destination, ignore_errors=True)
+        os.makedirs(destination)
+
+    tool_argv = [tool, "-src=" + tree, "-dst=" + destination]
+    results = {"bytes": source_bytes(tree)}
+    results["tool1"] = median_of(runs, lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination)
+    results["toolN"] = median_of(runs, lambda: tool_argv, fresh_destination)
+    fresh_destination()
+    run_measured(tool_argv)
+    results["noop"] = median_of(runs, lambda: tool_argv)
+    results["ctags"] = median_of(runs, lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC",
+                                                "--langmap=ObjectiveC:+.h", "-f", "/dev/null", tree])
+    results["grep"] = median_of(runs, lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree])
+    shutil.rmtree(destination, ignore_errors=True)
+    return results
+
+
+def print_table(title, rows, cores):
+    print(f"\n{title} (median wall time, peak memory; {cores} cores)")
+    header = (f"{'size':>6} {'MB':>8} | {'tool 1 core':>18} {'MB/s':>7} | {'tool all':>18} {'MB/s':>7} | "
+              f"{'no-op':>8} | {'ctags 1 core':>18} | {'grep':>8} | {'1c/ctags':>8} {'all/ctags':>9} "
+              f"{'1c/grep':>8} {'1c/all':>7}")
+    print(header)
+    print("-" * len(header))
+    for label, r in rows:
+        mb = r["bytes"] / 1e6
+        t1, m1 = r["tool1"]
+        tn, mn = r["toolN"]
+        tc, mc = r["ctags"]
+        tg, _ = r["grep"]
+        print(f"{label:>6} {mb:8.1f} | {t1:7.3f}s {m1 / 1024:7.1f}MiB {mb / t1:7.1f} | "
+              f"{tn:7.3f}s {mn / 1024:7.1f}MiB {mb / tn:7.1f} | {r['noop'][0]:7.3f}s | "
+              f"{tc:7.3f}s {mc / 1024:7.1f}MiB | {tg:7.3f}s | {t1 / tc:8.2f} {tn / tc:9.2f} "
+              f"{t1 / tg:8.1f} {t1 / tn:7.2f}")
+    if len(rows) > 1:
+        (first_label, first), (last_label, last) = rows[0], rows[-1]
+        size_ratio = last["bytes"] / first["bytes"]
+        for key, name in (("tool1", "tool 1 core"), ("toolN", "tool all cores"), ("ctags", "ctags")):
+            ratio = last[key][0] / first[key][0]
+            print(f"scaling {name}: time({last_label})/time({first_label}) = {ratio:.2f} "
+                  f"for a size ratio of {size_ratio:.2f} (limit {1.1 * size_ratio:.2f})")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--tool", help="generator executable (default: build a Release build in build-release/)")
+    parser.add_argument("--work", default="/tmp/kelp-bench", help="folder for the generated trees")
+    parser.add_argument("--base-files", type=int, default=700, help="units of the size S tree (700 is about 20 MB)")
+    parser.add_argument("--scales", default="1,2,4,8")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--single-mb", type=int, default=2, help="size of the single-file case in MB")
+    parser.add_argument("--synth", help="path of the corpus generator synth.py")
+    args = parser.parse_args()
+
+    synth = find_synth(args.synth)
+    tool = ensure_tool(args.tool)
+    ensure_ctags()
+    os.makedirs(args.work, exist_ok=True)
+    cores = os.cpu_count()
+    scales = [int(s) for s in args.scales.split(",")]
+
+    rows = []
+    for scale in scales:
+        tree = os.path.join(args.work, f"tree-{scale}S")
+        if not os.path.isdir(tree):
+            subprocess.run([sys.executable, synth, tree, "--files", str(args.base_files), "--scale", str(scale),
+                            "--force"], check=True, stdout=subprocess.DEVNULL)
+        rows.append((f"{scale}S", measure_tree(f"{scale}S", tree, tool, args.work, args.runs, cores)))
+    print_table("Trees", rows, cores)
+
+    big = os.path.join(args.work, "single")
+    small_mb, large_mb = args.single_mb, 8 * args.single_mb
+    if not os.path.isdir(big):
+        subprocess.run([sys.executable, synth, big, "--files", "0", "--stress", "big", "--big-mb",
+                        f"{small_mb},{large_mb}", "--force"], check=True, stdout=subprocess.DEVNULL)
+    single_rows = []
+    for mb in (small_mb, large_mb):
+        folder = os.path.join(args.work, f"single-{mb}MB")
+        if not os.path.isdir(folder):
+            os.makedirs(folder)
+            shutil.copy(os.path.join(big, "big", f"Big{mb}MB.m"), folder)
+        single_rows.append((f"{mb}MB", measure_tree(f"single-{mb}", folder, tool, args.work, args.runs, cores)))
+    print_table("Single file", single_rows, cores)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,114 @@
+// The shared machinery of the section generators: one generated section per
+// kind of annotated element (instance variables, properties, methods, the
+// class itself), each made of a list creator method per annotated element and,
+// for the member kinds, one factory method that maps element names to those
+// list creators.
+//
+// The kinds differ only in a few names (element type, section title, factory
+// name, and for methods and the class the element and list creator names).
+// Everything else is written once here and reaches the kind's names through
+// virtual calls, so an override changes the shared algorithms' output for
+// that kind and for no other. The generators hold no state: each kind is one
+// immutable object reached through its `shared()` instance, and every
+// operation is const, so they can be used from several threads at once.
+//
+// Within one section, list creator names must be unique: two elements that
+// would share one (two methods equal up to their first colon with the same
+// parameter count, the members of a protocol adopted twice) would not compile
+// and would share one cached attribute list. The section operations therefore
+// give every annotated element a section-unique element name first; see
+// `sectionElementNames`.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "APIExtensions/ExtendedAPI.h"
+
+class AnnotatedElementModel;
+class AttributeModelsContainer;
+
+// A section's elements in list order; the generators only read them. Null
+// entries are tolerated and count as elements without attributes or holder.
+using ElementModelsList = std::vector<const AnnotatedElementModel*>;
+
+class AttributesCodeGeneratorBase {
+public:
+    AttributesCodeGeneratorBase() = default;
+    virtual ~AttributesCodeGeneratorBase() = default;
+    AttributesCodeGeneratorBase(const AttributesCodeGeneratorBase&) = delete;
+    AttributesCodeGeneratorBase& operator=(const AttributesCodeGeneratorBase&) = delete;
+
+    // The one instance of this kind.
+    static const AttributesCodeGeneratorBase& shared();
+
+    // A model list of any element kind seen as the generators' element list.
+    template <class Model>
+    static ElementModelsList elementModels(const std::vector<std::shared_ptr<Model>>& list) {
+        ElementModelsList elements;
+        elements.reserve(list.size());
+        for (const std::shared_ptr<Model>& model : list) elements.push_back(model.get());
+        return elements;
+    }
+
+    // The whole section of this kind for one list: every list creator method,
+    // the factory method and the section marks; "" when no element of the
+    // list has an attribute.
+    virtual Text generateCodeForModelsList(const ElementModelsList& list) const;
+    template <class Model>
+    Text generateCodeForModelsList(const std::vector<std::shared_ptr<Model>>& list) const {
+        return generateCodeForModelsList(elementModels(list));
+    }
+
+    // The factory method of one list; "" for an empty list. The two-argument
+    // form takes the element names the section chose (`sectionElementNames`).
+    Text generateFactoryCodeForModelsList(const ElementModelsList& list) const;
+    virtual Text generateFactoryCodeForModelsList(const ElementModelsList& list,
+                                                  const std::vector<Text>& elementNames) const;
+
+    // The list creator method of one element; "" when it has no attribute.
+    // The one-argument form uses the element's own element name.
+    Text generateCodeForModel(const AnnotatedElementModel& model) const;
+    virtual Text generateCodeForModel(const AnnotatedElementModel& model, const Text& elementName) const;
+
+    // Appends the list creator method of one element.
+    void writeMethodBodyTo(Text& text, const AnnotatedElementModel& model) const;
+    virtual void writeMethodBodyTo(Text& text, const AnnotatedElementModel& model, const Text& elementName) const;
+
+    // The statements that create one element's attribute objects.
+    virtual Text generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const;
+
+    // Wraps a section in its opening and closing marks, in place.
+    virtual void decorateSectionIn(Text& section) const;
+
+    // Names of one element. The two-argument forms take the element name to
+    // use, which differs from `elementName(model)` only for an element renamed
+    // to keep its section's list creator names unique.
+    Text listHolderName(const AnnotatedElementModel& model) const;
+    virtual Text listHolderName(const AnnotatedElementModel& model, const Text& elementName) const;
+    Text listCreatorName(const AnnotatedElementModel& model) const;
+    virtual Text listCreatorName(const AnnotatedElementModel& model, const Text& elementName) const;
+    virtual Text modelHolderName(const AnnotatedElementModel& model) const;
+    virtual Text elementName(const AnnotatedElementModel& model) const;
+    // The key under which the element's attribute list is cached.
+    Text listCacheKey(const AnnotatedElementModel& model, const Text& elementName) const;
+
+    virtual Text elementType() const;
+    virtual Text sectionType() const;
+    virtual Text factoryName() const;
+
+    // The element name to use for every element of `list`, in list order.
+    // Going through the elements that have attributes, each keeps its own
+    // name unless an earlier one already took the list creator name it gives;
+    // then "_2", "_3", ... is appended to it, the first that gives a list
+    // creator name not yet taken. Elements without attributes take no name and
+    // keep their own (empty for a null entry).
+    std::vector<Text> sectionElementNames(const ElementModelsList& list) const;
+
+protected:
+    // True when the element has at least one attribute model.
+    static bool hasAttributeModels(const AnnotatedElementModel* model);
+    // A text as a format's "%@" writes it: an absent text reads "(null)".
+    static Text formatted(const OptionalText& text);
+    static Text number(uint64_t value);
+};

@@ -1,0 +1,85 @@
+#include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "APIExtensions/TextFile.h"
+#include "Logic/CodeGenerators/ClassAttributesCodeGenerator.h"
+#include "Logic/DataContainers/AttributeModelsContainer.h"
+#include "Logic/DataModels/ClassModel.h"
+#include "Logic/DataModels/MethodModel.h"
+#include "Logic/DataModels/PropertyModel.h"
+#include "Logic/DataModels/ProtocolModel.h"
+#include "Logic/Helpers/GeneratedFileNames.h"
+
+namespace {
+
+using ProtocolIndex = std::unordered_map<Text, std::vector<ProtocolModel*>, TextHash>;
+
+// Every protocol model under its name, in list order; a protocol without a
+// name is adopted by no class.
+ProtocolIndex indexProtocols(const std::vector<std::shared_ptr<ProtocolModel>>& protocols) {
+    ProtocolIndex index;
+    for (const std::shared_ptr<ProtocolModel>& protocol : protocols) {
+        if (protocol && protocol->name.has_value()) index[*protocol->name].push_back(protocol.get());
+    }
+    return index;
+}
+
+template <class Model>
+void appendShared(std::vector<std::shared_ptr<Model>>& target, const std::vector<std::shared_ptr<Model>>& source) {
+    // Copy first: a class listed among the protocols may adopt itself, and its
+    // list must not be read while it grows.
+    const std::vector<std::shared_ptr<Model>> incoming = source;
+    target.insert(target.end(), incoming.begin(), incoming.end());
+}
+
+void foldAdoptedProtocols(ClassModel& model, const ProtocolIndex& index) {
+    // For each adopted name in order, every protocol model of that name in list
+    // order; a name adopted twice folds its protocols in twice.
+    std::vector<ProtocolModel*> adopted;
+    for (const Text& protocolName : model.adoptedProtocols()) {
+        const auto found = index.find(protocolName);
+        if (found != index.end()) adopted.insert(adopted.end(), found->second.begin(), found->second.end());
+    }
+    for (ProtocolModel* protocol : adopted) {
+        appendShared(model.propertiesList, protocol->propertiesList);
+        appendShared(model.methodsList, protocol->methodsList);
+        if (!protocol->attributeModels) continue;
+        if (!model.attributeModels) model.attributeModels = std::make_shared<AttributeModelsContainer>();
+        model.attributeModels->addAttributeModelsFromContainer(*protocol->attributeModels);
+    }
+}
+
+}  // namespace
+
+void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
+                                                          const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
+                                                          const Text& directory) {
+    const ProtocolIndex protocolIndex = indexProtocols(protocols);
+    for (const std::shared_ptr<ClassModel>& model : classes) {
+        if (!model) continue;
+        foldAdoptedProtocols(*model, protocolIndex);
+        if (!hasUsableFileName(*model)) continue;
+        const Text text = ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*model);
+        if (ExtendedAPI::isNilOrEmpty(text)) continue;
+        model->hasGeneratedCode = true;
+        const Text path = GeneratedFileNames::pathInFolder(directory, attrFileNameForClassModel(*model));
+        if (TextFile::fileHasNotChangedFrom(path, text)) continue;
+        TextFile::saveText(text, path);
+    }
+}
+
+Text MainAttributesCodeGenerator::attrFileNameForClassModel(const ClassModel& model) {
+    Text fileName = model.name.has_value() ? *model.name : Text(u"(null)");
+    return fileName.append(k_generatedFileNameSuffix);
+}
+
+bool MainAttributesCodeGenerator::hasUsableFileName(const ClassModel& model) {
+    if (ExtendedAPI::isNilOrEmpty(model.name)) return false;
+    // Judged on the bytes the file system will see: those are what a "/" or a
+    // NUL would cut into a path.
+    const std::string bytes = TextConversion::fileSystemBytes(*model.name);
+    if (bytes == "." || bytes == "..") return false;
+    return bytes.find('/') == std::string::npos && bytes.find('\0') == std::string::npos;
+}

@@ -1,0 +1,3 @@
+#import <KELP/NSObject+KLAttributesInternal.h>
+
+#import "Foo+KLAttributes.m"

@@ -341,8 +341,62 @@ void keepSelectorWords(ReducedUnits& reduced) {
     reduced.shrink(write);
 }
 
+// The whole reduction in one scan, for a text whose every "(" opens a group
+// "(" [^()]+ ")" (a flat type such as "(Text *)"): one pass then removes all
+// of them and leaves no "(", so the text is read as if they were not there.
+// A ":" keeps itself and drops everything up to the next space; a word is
+// kept when a ":" follows it (groups inside a word join its pieces, as their
+// removal does). False, with `reduced` in no defined state, at the first "("
+// of another kind.
+bool reduceFlat(const char16_t* units, int32_t length, ReducedUnits& reduced) {
+    char16_t* out = reduced.data();
+    size_t written = 0;
+    // Steps over the group at `i` ("(" at i); false when it is not flat.
+    auto skipGroup = [&](int32_t& i) {
+        int32_t close = i + 1;
+        while (close < length && units[close] != u'(' && units[close] != u')') ++close;
+        if (close >= length || units[close] != u')' || close == i + 1) return false;
+        i = close + 1;
+        return true;
+    };
+    for (int32_t i = 0; i < length;) {
+        const char16_t unit = units[i];
+        if (unit == u'(') {
+            if (!skipGroup(i)) return false;
+        } else if (unit == u':') {
+            out[written++] = u':';
+            ++i;
+            while (i < length && units[i] != u' ') {
+                if (units[i] == u'(') {
+                    if (!skipGroup(i)) return false;
+                } else {
+                    ++i;
+                }
+            }
+        } else if (DeclarationScanner::isNameCharacter(unit)) {
+            const size_t wordStart = written;
+            while (i < length) {
+                if (units[i] == u'(') {
+                    if (!skipGroup(i)) return false;
+                } else if (DeclarationScanner::isNameCharacter(units[i])) {
+                    out[written++] = units[i++];
+                } else {
+                    break;
+                }
+            }
+            if (i >= length || units[i] != u':') written = wordStart;
+        } else {
+            ++i;
+        }
+    }
+    reduced.shrink(written);
+    return true;
+}
+
 Text reducedParameterText(const char16_t* units, int32_t length) {
     ReducedUnits reduced(units, length);
+    if (reduceFlat(units, length, reduced)) return reduced.text();
+    reduced.assign(units, length);
     if (std::find(units, units + length, u'(') != units + length && !removeParenthesesOnce(reduced)) {
         // Nested or unbalanced: the full reduction, from the start.
         const Text withoutParentheses = ParenthesisReduction(Text(units, length)).run();

@@ -60,6 +60,15 @@ TEST(MethodParser, NamesAndParameterCounts) {
     }
 }
 
+TEST(MethodParser, FirstSelectorWordEndsTheKeyWord) {
+    for (const auto& [keyWord, word] : std::vector<std::pair<const char16_t*, const char*>>{
+             {u"- (void)greetPerson", "greetPerson"}, {u"+(id)shared", "shared"}, {u"- (void)  greet", "greet"},
+             {u"- (Text *)name", "name"}, {u"- (void)", "~"}}) {
+        WorkCodeBuffer copy{Text(keyWord)};
+        EXPECT_EQ(word, utf8(MethodParser::extractMethodNameFromBuffer(copy)));
+    }
+}
+
 TEST(MethodParser, ParametersCount) {
     EXPECT_EQ(0u, MethodParser::parametersCountInMethodParameters(OptionalText()));
     EXPECT_EQ(0u, MethodParser::parametersCountInMethodParameters(Text(u"")));

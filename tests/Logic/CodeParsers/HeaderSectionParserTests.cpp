@@ -13,6 +13,7 @@
 #include "Logic/DataContainers/ParsedSourceFile.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "support/ModelDump.h"
+#include "support/TemporaryFolder.h"
 #include "support/TextPrinter.h"
 
 namespace {
@@ -273,14 +274,15 @@ TEST(HeaderSectionParser, HostileInput) {
 // each file's models (here on several threads at once) and adding them in
 // file order.
 TEST(HeaderSectionParser, PerFileRecordsGiveTheSameContainers) {
+    // The hand-written files, and a generated tree when the generator is at
+    // hand (it is not on every machine that runs the tests).
     std::vector<Text> sources = {k_personHeader, k_personImplementation, k_storableProtocol};
-    const std::filesystem::path corpus = std::filesystem::temp_directory_path() / "kelp-parser-corpus";
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path corpus = folder / "corpus";
     const std::string synth = KELP_CORPUS_SYNTH;
     if (std::filesystem::exists(synth)) {
-        if (!std::filesystem::exists(corpus)) {
-            const std::string command = "python3 " + synth + " " + corpus.string() + " --files 12 --jobs 1 > /dev/null";
-            ASSERT_EQ(0, std::system(command.c_str()));
-        }
+        const std::string command = "python3 " + synth + " " + corpus.string() + " --files 12 --jobs 1 > /dev/null";
+        ASSERT_EQ(0, std::system(command.c_str()));
         std::vector<std::filesystem::path> paths;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
             if (entry.is_regular_file()) paths.push_back(entry.path());

@@ -103,25 +103,34 @@ void walkGeneratedFile(benchmark::State& state) {
 }
 BENCHMARK(walkGeneratedFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void parseCorpus(benchmark::State& state) {
+// The tree's texts in listing order, and their size in bytes; none without
+// KELP_PARSE_CORPUS.
+std::vector<Text> corpusSources(int64_t& bytes) {
+    std::vector<Text> sources;
+    bytes = 0;
     const char* folder = std::getenv("KELP_PARSE_CORPUS");
-    if (!folder || !std::filesystem::is_directory(folder)) {
-        state.SkipWithError("set KELP_PARSE_CORPUS to a folder made by the corpus generator");
-        return;
-    }
+    if (!folder || !std::filesystem::is_directory(folder)) return sources;
     std::vector<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
         if (entry.is_regular_file() && (extension == ".h" || extension == ".m")) paths.push_back(entry.path());
     }
     std::sort(paths.begin(), paths.end());
-    std::vector<Text> sources;
-    int64_t bytes = 0;
     for (const auto& path : paths) {
         OptionalText text = TextFile::loadTextFile(TextConversion::fromFileSystemBytes(path.string()));
         if (!text) continue;
         bytes += int64_t(std::filesystem::file_size(path));
         sources.push_back(std::move(*text));
+    }
+    return sources;
+}
+
+void parseCorpus(benchmark::State& state) {
+    int64_t bytes = 0;
+    const std::vector<Text> sources = corpusSources(bytes);
+    if (sources.empty()) {
+        state.SkipWithError("set KELP_PARSE_CORPUS to a folder made by the corpus generator");
+        return;
     }
     for (auto _ : state) {
         auto classes = std::make_unique<ClassModelsContainer>();
@@ -138,5 +147,27 @@ void parseCorpus(benchmark::State& state) {
     state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(parseCorpus)->Unit(benchmark::kMillisecond);
+
+// The walk alone over the tree's preprocessed files.
+void walkCorpus(benchmark::State& state) {
+    int64_t bytes = 0;
+    const std::vector<Text> sources = corpusSources(bytes);
+    if (sources.empty()) {
+        state.SkipWithError("set KELP_PARSE_CORPUS to a folder made by the corpus generator");
+        return;
+    }
+    std::vector<std::shared_ptr<PreprocessedSourceCode>> records;
+    for (const Text& source : sources) records.push_back(SourceCodePreprocessor::prepareCodeForParsingWithImports(source));
+    for (auto _ : state) {
+        auto files = std::make_unique<std::vector<ParsedSourceFile>>(records.size());
+        for (size_t i = 0; i < records.size(); ++i) HeaderSectionParser::parsePreprocessedSourceCode(records[i], (*files)[i]);
+        benchmark::DoNotOptimize(files->data());
+        state.PauseTiming();
+        files.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+BENCHMARK(walkCorpus)->Unit(benchmark::kMillisecond);
 
 }  // namespace

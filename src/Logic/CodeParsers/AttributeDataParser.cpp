@@ -1,5 +1,8 @@
 #include "Logic/CodeParsers/AttributeDataParser.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include <unicode/uchar.h>
 
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
@@ -73,33 +76,61 @@ bool isMarkerCharacter(char16_t unit) {
     return unit == u'%' || unit == u'_' || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
 }
 
-// Full expansion when every marker in the text is a distinct entry of the
-// table whose fragment holds no "%" and neither begins nor ends with a
-// character a marker may hold: then no fragment brings in markers, none joins
-// its neighbours into one, and putting the markers back from left to right in
-// one scan is what the full expansion does. Absent when the text is not of
+// Full expansion, done in one scan when every marker met is a distinct entry
+// of the table whose fragment is not empty and neither begins nor ends with
+// a character a marker may hold. Then no fragment joins its neighbours into a
+// new marker, and the full expansion, which always puts back the leftmost
+// pending marker of the whole text, puts back the markers in the order of a
+// left-to-right reading that enters each fragment as it is put back: the
+// fragments being read are kept on a stack. Absent when the text is not of
 // that kind; the caller then runs the full expansion.
 OptionalText expandedSimply(const Text& text, const MetaMarkersContainer& table) {
-    Text expanded;
+    struct Frame {
+        const Text* text;
+        int32_t position;
+    };
+    // Fragments hold the markers of blocks cut out before them, a few levels
+    // at most; anything deeper goes the general way.
+    constexpr size_t kDeepest = 32;
+    std::vector<Frame> frames{{&text, 0}};
     std::vector<const Text*> used;
-    int32_t copied = 0;
-    for (TextRange marker = MetaMarkersContainer::firstMetaMarkerInString(text, 0, text.length()); !marker.isEmpty();
-         marker = MetaMarkersContainer::firstMetaMarkerInString(text, copied, text.length())) {
-        const Text* fragment = table.storedDataForMetaMarker(text, marker.start, marker.length);
-        if (!fragment || fragment->isEmpty() || fragment->indexOf(u'%') >= 0 || isMarkerCharacter(fragment->charAt(0)) ||
-            isMarkerCharacter(fragment->charAt(fragment->length() - 1))) {
+    std::unordered_set<const Text*> usedIndex;  // once `used` is long
+    Text expanded;
+    auto appendRest = [&](const Frame& frame) {
+        expanded.append(*frame.text, frame.position, frame.text->length() - frame.position);
+    };
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        const TextRange marker =
+            MetaMarkersContainer::firstMetaMarkerInString(*frame.text, frame.position, frame.text->length());
+        if (marker.isEmpty()) {
+            appendRest(frame);
+            frames.pop_back();
+            continue;
+        }
+        const Text* fragment = table.storedDataForMetaMarker(*frame.text, marker.start, marker.length);
+        if (!fragment || fragment->isEmpty() || isMarkerCharacter(fragment->charAt(0)) ||
+            isMarkerCharacter(fragment->charAt(fragment->length() - 1)) || frames.size() > kDeepest) {
             return std::nullopt;
         }
-        for (const Text* earlier : used) {
-            if (earlier == fragment) return std::nullopt;
+        if (used.size() < 16) {
+            if (std::find(used.begin(), used.end(), fragment) != used.end()) return std::nullopt;
+        } else {
+            if (usedIndex.empty()) usedIndex.insert(used.begin(), used.end());
+            if (!usedIndex.insert(fragment).second) return std::nullopt;
         }
         used.push_back(fragment);
-        expanded.append(text, copied, marker.start - copied).append(*fragment);
-        copied = marker.end();
-        // Every entry put back: the rest stays as it is.
-        if (used.size() == table.count()) break;
+        expanded.append(*frame.text, frame.position, marker.start - frame.position);
+        frame.position = marker.end();
+        if (used.size() == table.count()) {
+            // Every entry put back: the rest stays as it is.
+            expanded.append(*fragment);
+            for (auto outer = frames.rbegin(); outer != frames.rend(); ++outer) appendRest(*outer);
+            return expanded;
+        }
+        frames.push_back({fragment, 0});  // invalidates `frame`
     }
-    return expanded.append(text, copied, text.length() - copied);
+    return expanded;
 }
 
 }  // namespace

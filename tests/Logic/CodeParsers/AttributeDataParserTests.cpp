@@ -144,11 +144,13 @@ TEST(AttributeDataParser, CustomizerExpansionEqualsFullExpansion) {
     table.addData(Text(u"{ x = %__AGAR__N0%; }"), MetaMarkerDataTypeCode);    // %__AGCB__N0%
     table.addData(Text(u"AB"), MetaMarkerDataTypeArray);                      // %__AGAR__N1%
     table.addData(Text(u""), MetaMarkerDataTypeArray);                        // %__AGAR__N2%
+    table.addData(Text(u"[%__AGSP__N1%, %__AGAR__N1%]"), MetaMarkerDataTypeArray);  // %__AGAR__N3%
+    table.addData(Text(u"[x%"), MetaMarkerDataTypeArray);                     // %__AGAR__N4%
     testsupport::RandomText random({u"%__AGSP__N0%", u"%__AGSP__N1%", u"%__AGAR__N0%", u"%__AGCB__N0%",
-                                    u"%__AGAR__N1%", u"%__AGAR__N2%", u"%__AGSP__N9%", u"%__AG", u"SP__N0%", u"%",
+                                    u"%__AGAR__N1%", u"%__AGAR__N2%", u"%__AGAR__N3%", u"%__AGAR__N4%", u"%__AGSP__N9%", u"%__AG", u"SP__N0%", u"%",
                                     u" ", u"x = @", u"\t"},
                                    22);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 50000; ++round) {
         std::vector<Text> parameters;
         for (int i = round % 3; i >= 0; --i) parameters.push_back(random.next(8));
         std::vector<Text> expected;

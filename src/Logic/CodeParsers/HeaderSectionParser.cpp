@@ -23,8 +23,6 @@
 
 namespace {
 
-bool equals(std::u16string_view keyWord, std::u16string_view literal) { return keyWord == literal; }
-
 // The pending attributes go to the element as they are (the container
 // itself), and the state starts a new empty container. With nothing pending
 // the element keeps the empty container it was made with: the same result
@@ -42,8 +40,8 @@ void handPendingImports(CodeParseState& state, ProtocolModel& model) {
 // Inside an instance-variable block these only say who may see the variables
 // after them; they start no declaration.
 bool isVisibilityKeyWord(std::u16string_view keyWord) {
-    return equals(keyWord, u"@private") || equals(keyWord, u"@protected") || equals(keyWord, u"@public") ||
-           equals(keyWord, u"@package");
+    return keyWord == u"@private" || keyWord == u"@protected" || keyWord == u"@public" ||
+           keyWord == u"@package";
 }
 
 // The holder of a property or method: the protocol in protocol mode, else the
@@ -110,7 +108,7 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
     const std::u16string_view keyWord(source.getBuffer() + range.start, static_cast<size_t>(range.length));
     // The tests in their order; only the first row and field mode overlap
     // with the others, so the rest can be told apart by the first character.
-    if (equals(keyWord, u"KL_ATTRIBUTE")) {
+    if (keyWord == u"KL_ATTRIBUTE") {
         processAttributeWithCodeParseState(state);
         return;
     }
@@ -122,22 +120,22 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
     }
     switch (keyWord.front()) {
         case u'@':
-            if (equals(keyWord, u"@interface")) {
+            if (keyWord == u"@interface") {
                 setupEndOfProtocol(state);
                 processClassDefinitionBeginWithCodeParseState(state);
-            } else if (equals(keyWord, u"@implementation")) {
+            } else if (keyWord == u"@implementation") {
                 setupEndOfProtocol(state);
                 processClassImplementationBeginWithCodeParseState(state);
-            } else if (equals(keyWord, u"@end")) {
+            } else if (keyWord == u"@end") {
                 if (state.isProtocolMode) {
                     setupEndOfProtocol(state);
                     processProtocolDefinitionEndWithCodeParseState(state);
                 } else {
                     processClassDefinitionEndWithCodeParseState(state);
                 }
-            } else if (equals(keyWord, u"@property")) {
+            } else if (keyWord == u"@property") {
                 processPropertyWithCodeParseState(state);
-            } else if (equals(keyWord, u"@protocol")) {
+            } else if (keyWord == u"@protocol") {
                 processProtocolWithCodeParseState(state);
             }
             break;
@@ -149,7 +147,7 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
             processFieldsBlock(state, source, range);
             break;
         case u'i':
-            if (equals(keyWord, u"import")) {
+            if (keyWord == u"import") {
                 setupEndOfProtocol(state);
                 processImportWithCodeParseState(state);
             }
@@ -180,7 +178,8 @@ void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodePars
 }
 
 void HeaderSectionParser::processProtocolWithCodeParseState(CodeParseState& state) {
-    // On first: the parser leaves protocol mode again for a forward declaration.
+    // Protocol mode goes on before the head is read; the parser turns it off
+    // again for a forward declaration.
     state.isProtocolMode = true;
     std::shared_ptr<ProtocolModel> model = ProtocolParser::parseFrom(state);
     handPendingAttributes(state, *model);
@@ -193,15 +192,17 @@ void HeaderSectionParser::processClassImplementationBeginWithCodeParseState(Code
     // definitions, which are not recorded; its attributes stay pending.
     std::shared_ptr<ClassModel> model = ClassParser::parseFrom(state);
     handPendingImports(state, *model);
-    state.parsedSourceFile->addClassModel(std::move(model));
+    if (state.parsedSourceFile) state.parsedSourceFile->addClassModel(std::move(model));
 }
 
 void HeaderSectionParser::processProtocolDefinitionEndWithCodeParseState(CodeParseState& state) {
-    if (state.currentProtocol) state.parsedSourceFile->addProtocolModel(std::exchange(state.currentProtocol, nullptr));
+    std::shared_ptr<ProtocolModel> finished = std::exchange(state.currentProtocol, nullptr);
+    if (finished && state.parsedSourceFile) state.parsedSourceFile->addProtocolModel(std::move(finished));
 }
 
 void HeaderSectionParser::processClassDefinitionEndWithCodeParseState(CodeParseState& state) {
-    if (state.currentClass) state.parsedSourceFile->addClassModel(std::exchange(state.currentClass, nullptr));
+    std::shared_ptr<ClassModel> finished = std::exchange(state.currentClass, nullptr);
+    if (finished && state.parsedSourceFile) state.parsedSourceFile->addClassModel(std::move(finished));
 }
 
 void HeaderSectionParser::processPropertyWithCodeParseState(CodeParseState& state) {

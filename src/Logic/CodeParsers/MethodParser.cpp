@@ -23,7 +23,8 @@ namespace {
 // removed, as a replace-all does. A match can only appear where something was
 // removed since that replacement last ran, so each replacement looks only at
 // the places where the two replacements before it removed text ("joins"), and
-// the whole reduction costs time proportional to what it removes.
+// the whole reduction costs time proportional to what it removes (with a sort
+// of each step's few matches into text order).
 class ParenthesisReduction {
 public:
     explicit ParenthesisReduction(const Text& text) : _text(text) {

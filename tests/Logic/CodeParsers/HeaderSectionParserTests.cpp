@@ -12,7 +12,10 @@
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ParsedSourceFile.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
+#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+#include "support/LiteralHeaderParser.h"
 #include "support/ModelDump.h"
+#include "support/RandomText.h"
 #include "support/TemporaryFolder.h"
 #include "support/TextPrinter.h"
 
@@ -319,6 +322,64 @@ TEST(HeaderSectionParser, PerFileRecordsGiveTheSameContainers) {
         EXPECT_EQ(dumpModel(*directProtocols.protocolModels()[i]), dumpModel(*laterProtocols.protocolModels()[i]));
     }
     EXPECT_GT(directClasses.classModels().size(), 0u);
+}
+
+// Holders as paths, so that two walks' models can be compared: each member
+// names the position of its holder among the additions.
+std::string dumpHolders(const ParsedSourceFile& file) {
+    std::string out;
+    for (const ParsedSourceFile::Addition& addition : file.additions()) {
+        const ProtocolModel& model = addition.classModel ? *addition.classModel : *addition.protocolModel;
+        for (const auto& property : model.propertiesList) out += property->holder == &model ? "p" : "P!";
+        for (const auto& method : model.methodsList) out += method->holder == &model ? "m" : "M!";
+        if (addition.classModel) {
+            for (const auto& field : addition.classModel->fieldsList) out += field->holder == &model ? "f" : "F!";
+        }
+        out += "|";
+    }
+    return out;
+}
+
+// The whole walk against its literal form (erased buffers, ICU patterns,
+// repeated replacements, every block walked) on random declaration-like
+// texts, from source text through the preprocessor to the finished models.
+TEST(HeaderSectionParser, WalkEqualsTheLiteralWalk) {
+    // Pieces of declarations, and whole declarations with noise between.
+    const std::vector<std::vector<std::u16string>> alphabets = {
+        {u"@interface ", u"@implementation ", u"@end ", u"@protocol ", u"@property ", u"KL_ATTRIBUTE", u"(", u")",
+         u"A", u"B", u" : ", u"<", u">", u",", u";", u"{", u"}", u" ", u"\n", u"- (void)", u"+(id) ", u"x", u"y:",
+         u"#import ", u"\"F.h\"", u"<K.h>", u"@private ", u"int ", u"*", u"[1]", u"%", u"'", u"@\"s,t\"", u"= ",
+         u"KL_ATTRIBUTE(Foo, a = @[@\"p\"]) ", u"import ", u"(int)"},
+        {u"@interface A : B <P, Q> ", u"@interface A(C) ", u"@interface A () ", u"@interface B ", u"@end\n",
+         u"@protocol P ", u"@protocol Q;\n", u"@protocol R <P> ", u"@implementation A ", u"@implementation B\n",
+         u"{ int _a; KL_ATTRIBUTE(X) Text *_b; @private int c, d; } ", u"{ KL_ATTRIBUTE(Z) } ",
+         u"- (void)m:(int)a with:(id)b; ", u"- (void) n; ", u"+ (id)s DEPRECATED; ", u"- (void)r:(void (^)(int))b; ",
+         u"@property (nonatomic) int p; ", u"@property (copy) void (^h)(int); ", u"KL_ATTRIBUTE(X, k = @\"v,w\") ",
+         u"KL_ATTRIBUTE(Y, r = NSMakeRange(1, 2), b = ^{ return @\"z\"; }) ", u"KL_ATTRIBUTE(Y) ", u"KL_ATTRIBUTE ",
+         u"#import <K.h>\n", u"#import \"F.h\"\n", u"- (void)d { [self go:@\"x\"]; } ", u"(", u")", u";", u"<",
+         u"{", u"}", u":", u"'", u"%", u"x ", u"/* c */", u"// c\n"},
+        {u"@interface A : B <P, Q> ", u"@interface A(C) ", u"@interface A () ", u"@interface B ", u"@end\n",
+         u"@end\n", u"@protocol P ", u"@protocol Q;\n", u"@implementation A ",
+         u"{ int _a; KL_ATTRIBUTE(X) Text *_b; @private int c, d; } ", u"{ KL_ATTRIBUTE(Z) } ",
+         u"- (void)m:(int)a with:(id)b; ", u"- (void) n; ", u"+ (id)s DEPRECATED; ", u"- (void)r:(void (^)(int))b; ",
+         u"@property (nonatomic) int p; ", u"@property (copy) void (^h)(int); ", u"KL_ATTRIBUTE(X, k = @\"v,w\") ",
+         u"KL_ATTRIBUTE(Y, r = NSMakeRange(1, 2), b = ^{ return @\"z\"; }) ", u"KL_ATTRIBUTE(Y) ",
+         u"#import <K.h>\n", u"#import \"F.h\"\n", u"- (void)d { [self go:@\"x\"]; } ", u"x "},
+    };
+    uint32_t seed = 31;
+    for (const auto& alphabet : alphabets) {
+        testsupport::RandomText random(alphabet, seed++);
+        for (int round = 0; round < 3000; ++round) {
+            const Text source = random.next(30);
+            const auto record = SourceCodePreprocessor::prepareCodeForParsingWithImports(source);
+            ParsedSourceFile fast;
+            ParsedSourceFile reference;
+            HeaderSectionParser::parsePreprocessedSourceCode(record, fast);
+            literal::parsePreprocessedSourceCode(record, reference);
+            ASSERT_EQ(dumpAdditions(reference), dumpAdditions(fast)) << testsupport::printable(source);
+            ASSERT_EQ(dumpHolders(reference), dumpHolders(fast)) << testsupport::printable(source);
+        }
+    }
 }
 
 TEST(HeaderSectionParser, NullContainersChangeNothing) {

@@ -4,7 +4,10 @@
 // parameter text of a method is reduced by repeated ICU replacements, an
 // attribute's list is masked, split and expanded with the literal
 // preprocessing forms, and every code block is walked. The rules are those of
-// the real walk, mended cases included. Only for short texts.
+// the real walk: import operands right after their keyword, visibility
+// keywords ignored in instance-variable blocks, blanks allowed after a
+// method's return type, selector words only in method names. Only for short
+// texts.
 #pragma once
 
 #include <memory>

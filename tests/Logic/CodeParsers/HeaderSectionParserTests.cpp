@@ -1,7 +1,8 @@
 // The keyword walk: the worked example of a header, its implementation file
 // and a protocol, model by model and field by field; the states and where
-// pending attributes and imports go; the mended cases; hostile input; and the
-// per-file form against the direct one.
+// pending attributes and imports go; imports, visibility keywords, blanks and
+// macros in method heads; hostile input; the per-file form against the direct
+// one; and the whole walk against its literal form.
 #include <filesystem>
 #include <thread>
 
@@ -218,8 +219,10 @@ TEST(HeaderSectionParser, SkippingImports) {
     EXPECT_EQ("C:A[<A.h> \"B.h\"]{}", parsed(Text(u"#import <A.h>\n#import \"B.h\"\n@interface A @end")));
 }
 
-// Cases that the walk as first written got wrong.
-TEST(HeaderSectionParser, MendedCases) {
+// An import operand must follow its keyword; visibility keywords start no
+// instance variable; blanks may follow a method's return type; macros after a
+// selector are not part of the method's name.
+TEST(HeaderSectionParser, ImportsVisibilityBlanksAndMacros) {
     const WalkCase cases[] = {
         {"an import operand must follow the keyword",
          u"void import(int x);\n@interface A : B {\n int _a;\n}\n@end", "C:A[]{} fields(_a{})"},

@@ -26,10 +26,13 @@ Text trimmedPart(const Text& text, int32_t start, int32_t end) {
     return Text(units + start, end - start);
 }
 
-Text trimmedOfBlanks(const Text& text) {
-    const int32_t length = text.length();
-    if (length == 0 || (!isBlank(text.charAt(0)) && !isBlank(text.charAt(length - 1)))) return text;
-    return trimmedPart(text, 0, length);
+void trimBlanks(Text& text) {
+    int32_t end = text.length();
+    while (end > 0 && isBlank(text.charAt(end - 1))) --end;
+    text.truncate(end);
+    int32_t start = 0;
+    while (start < end && isBlank(text.charAt(start))) ++start;
+    if (start > 0) text.remove(0, start);
 }
 
 // The parts between the commas, trimmed.
@@ -139,15 +142,15 @@ std::shared_ptr<AttributeModel> AttributeDataParser::parseFrom(CodeParseState& s
     WorkCodeBuffer& buffer = state.workCodeBuffer;
     const TextRange block = buffer.findParenthesisBlock();
     if (block.isEmpty()) return nullptr;
-    const Text inner(buffer.text(), block.start + 1, block.length - 2);
+    const Text inner(buffer.text().getBuffer() + block.start + 1, block.length - 2);
     buffer.consumeTo(block.end());
 
     std::vector<Text> parameters = splitedParameters(inner);
     auto model = std::make_shared<AttributeModel>();
-    model->classType = parameters.front();
+    model->classType = std::move(parameters.front());
     parameters.erase(parameters.begin());
-    model->objectCustomizers =
-        expandedMetaMarkersInParameters(parameters, state.sourceCodeInfo.get(), /*singlePass=*/false);
+    expandInPlace(parameters, state.sourceCodeInfo.get(), /*singlePass=*/false);
+    model->objectCustomizers = std::move(parameters);
     return model;
 }
 
@@ -161,34 +164,37 @@ std::vector<Text> AttributeDataParser::splitedParameters(const Text& text) {
     PreprocessedSourceCode scratch;
     scratch.sourceCode = text;
     SourceCodePreprocessor::processParamsBlocksInCode(scratch);
-    return expandedMetaMarkersInParameters(splitAtCommas(*scratch.sourceCode), &scratch, /*singlePass=*/true);
+    std::vector<Text> parts = splitAtCommas(*scratch.sourceCode);
+    expandInPlace(parts, &scratch, /*singlePass=*/true);
+    return parts;
 }
 
 std::vector<Text> AttributeDataParser::expandedMetaMarkersInParameters(const std::vector<Text>& parameters,
                                                                        const PreprocessedSourceCode* sourceCodeInfo,
                                                                        bool singlePass) {
+    std::vector<Text> expanded = parameters;
+    expandInPlace(expanded, sourceCodeInfo, singlePass);
+    return expanded;
+}
+
+void AttributeDataParser::expandInPlace(std::vector<Text>& parameters, const PreprocessedSourceCode* sourceCodeInfo,
+                                        bool singlePass) {
     // Shares the table; made without a table of its own.
     PreprocessedSourceCode scratch{std::nullopt, sourceCodeInfo ? sourceCodeInfo->metaMarkers : nullptr};
-    std::vector<Text> expanded;
-    expanded.reserve(parameters.size());
-    for (const Text& parameter : parameters) {
-        Text trimmed = trimmedOfBlanks(parameter);
+    for (Text& parameter : parameters) {
+        trimBlanks(parameter);
         // No marker without a "%".
-        if (!scratch.metaMarkers || trimmed.indexOf(u'%') < 0) {
-            expanded.push_back(std::move(trimmed));
-            continue;
-        }
+        if (!scratch.metaMarkers || parameter.indexOf(u'%') < 0) continue;
         if (!singlePass) {
-            if (OptionalText simple = expandedSimply(trimmed, *scratch.metaMarkers)) {
-                expanded.push_back(std::move(*simple));
+            if (OptionalText simple = expandedSimply(parameter, *scratch.metaMarkers)) {
+                parameter = std::move(*simple);
                 continue;
             }
         }
-        scratch.sourceCode = std::move(trimmed);
+        scratch.sourceCode = std::move(parameter);
         // Each parameter may use every marker of the table once: the
         // expansion tracks what it has put back per call.
         SourceCodePreprocessor::expandMetaMarkers(scratch, singlePass);
-        expanded.push_back(scratch.sourceCode.value_or(Text()));
+        parameter = scratch.sourceCode.value_or(Text());
     }
-    return expanded;
 }

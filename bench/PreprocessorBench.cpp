@@ -18,6 +18,7 @@
 
 #include "APIExtensions/TextFile.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+#include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 
 namespace {
@@ -49,20 +50,24 @@ std::string mixedFile(size_t bytes) {
     return out;
 }
 
-// 50,000 methods, each one curly-brace block holding four string literals,
-// padded to 10 MB in total with comment text.
+// 50,000 methods, each one curly-brace block holding four string literals (one
+// with escaped quotes), padded to 10 MB in total with comment text.
 std::string literalsFile() {
     const size_t target = 10u * 1024 * 1024;
     const uint32_t blocks = 50000;
-    std::string out;
-    out.reserve(target + 1024);
-    out += "@implementation Literals\n";
-    const size_t padding = target / blocks - 190;
-    for (uint32_t index = 0; index < blocks; ++index) {
+    const auto method = [](uint32_t index) {
         const std::string n = std::to_string(index);
-        out += "// " + std::string(padding, 'c') + "\n";
-        out += "- (void)m" + n + " {\n    a = @\"first literal " + n + "\";\n    b = @\"second, \\\"quoted\\\"\";\n";
-        out += "    [log write:@\"third literal\" with:@\"fourth literal " + n + "\"];\n    x = y * 2 + z;\n}\n";
+        return "- (void)m" + n + " {\n    a = @\"first literal " + n + "\";\n    b = @\"second, \\\"quoted\\\"\";\n" +
+               "    c = @\"third literal\"; d = @\"fourth literal " + n + "\";\n    x = y * 2 + z;\n}\n";
+    };
+    std::string out = "@implementation Literals\n";
+    out.reserve(target + 1024);
+    for (uint32_t index = 0; index < blocks; ++index) {
+        const std::string body = method(index);
+        // A comment line in front of each method brings the file to 10 MB.
+        const size_t unitTarget = (target - out.size()) / (blocks - index);
+        const size_t padding = unitTarget > body.size() + 4 ? unitTarget - body.size() - 4 : 0;
+        out += "// " + std::string(padding, 'c') + "\n" + body;
     }
     out += "@end\n";
     return out;
@@ -97,6 +102,17 @@ void BM_PrepareForParsing_200kLiterals50kBlocks(benchmark::State& state) {
     static const std::string file = literalsFile();
     static const Text text = Text::fromUTF8(file);
     preprocess(state, text, file.size());
+    // What the file holds, as the preprocessor found it.
+    auto record = SourceCodePreprocessor::prepareCodeForParsingWithImports(text);
+    double strings = 0;
+    double blocks = 0;
+    for (const auto& entry : record->metaMarkers->dictionary()) {
+        strings += MetaMarkersContainer::isMetaMarker(entry.first, MetaMarkerDataTypeString) ? 1 : 0;
+        blocks += MetaMarkersContainer::isMetaMarker(entry.first, MetaMarkerDataTypeCode) ? 1 : 0;
+    }
+    state.counters["strings"] = strings;
+    state.counters["blocks"] = blocks;
+    state.counters["MB"] = static_cast<double>(file.size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PrepareForParsing_200kLiterals50kBlocks)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 

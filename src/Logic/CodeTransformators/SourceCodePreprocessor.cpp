@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/UnitFinder.h"
 #include "Logic/Helpers/UnitSearch.h"
 
 namespace {
 
-// The passes run over plain UTF-16 buffers and write their result into a second
-// one, so an entry point copies the text in once and out once.
+// The passes run over plain UTF-16 buffers, each reading one and writing the
+// other (or its own, when it only deletes); an entry point reads the given text
+// once and makes the result's text once.
 using Units = std::u16string_view;
 using Buffer = std::u16string;
 
@@ -100,10 +101,31 @@ size_t closingOfComment(Units in, size_t from) {
     return Units::npos;
 }
 
+// The output of a pass that only deletes, written over the front of its own
+// input (writes never pass the reading position): no second buffer to fill.
+class CompactingOutput {
+public:
+    explicit CompactingOutput(Buffer& text) : _text(text) {}
+    ~CompactingOutput() { _text.resize(_written); }
+
+    void append(const char16_t* from, size_t length) {
+        std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        _written += length;
+    }
+    bool empty() const { return _written == 0; }
+    char16_t back() const { return _text[_written - 1]; }
+    void pop_back() { --_written; }
+
+private:
+    Buffer& _text;
+    size_t _written = 0;
+};
+
 // Deleting a comment can join the "/" in front of it and a "*" behind it into a
 // new opening, which a search from the start would find next. The output never
 // holds an opening, so the next one is either that junction or further on.
-void removeMultiLineComments(Units in, Buffer& out) {
+template <typename Output>
+void removeMultiLineComments(Units in, Output& out) {
     size_t copied = 0;
     size_t i = 0;
     while ((i = find(in, u'*', i)) != Units::npos) {
@@ -122,6 +144,11 @@ void removeMultiLineComments(Units in, Buffer& out) {
         copied = i = closing + 2;
     }
     out.append(in.data() + copied, in.size() - copied);
+}
+
+void removeMultiLineCommentsInPlace(Buffer& text) {
+    CompactingOutput out(text);
+    removeMultiLineComments(Units(text), out);
 }
 
 // A marker starts and ends with "%", so masking never joins units into a new
@@ -173,7 +200,9 @@ void processLinePattern(Units in, std::u16string_view head, MetaMarkersContainer
 // its line, the line terminator stays, and no head can begin inside another
 // (only "//" holds a slash, and "#" stands only at the start of the other two).
 // So one scan does the three passes.
-void removeLineTails(Units in, bool removeImports, Buffer& out) {
+void removeLineTailsInPlace(Buffer& text, bool removeImports) {
+    const Units in(text);
+    CompactingOutput out(text);
     const char16_t* units = in.data();
     const char16_t* end = units + in.size();
     const char16_t* copied = units;
@@ -221,8 +250,8 @@ void normalize(Units in, Buffer& out) {
 // ---- Blocks -----------------------------------------------------------------
 
 // Appends the text that stays in the main text: as it is, or with its white
-// space folded when this is the last pass before normalising (markers hold no
-// white space, so folding the runs between them is folding the whole result).
+// space folded when the last block pass does the normalising too (markers hold
+// no white space, so folding the runs between them folds the whole result).
 class RunWriter {
 public:
     RunWriter(Buffer& out, bool normalizing) : _out(out), _normalizing(normalizing) {}
@@ -252,35 +281,41 @@ private:
 void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type,
                 RunWriter& writer) {
     const char16_t* units = in.data();
-    const char16_t* end = units + in.size();
-    const char16_t* copied = units;
-    const char16_t* blockStart = units;
+    const size_t length = in.size();
+    // Brackets come close together in Objective-C code: hand them out from
+    // the finder's mask instead of searching afresh after each one.
+    UnitFinder finder(units, length, u'\'', opener, closer);
+    size_t copied = 0;
+    size_t blockStart = 0;
     int64_t depth = 0;
-    for (const char16_t* i = units;; ++i) {
-        i = UnitSearch::findFirstOf(i, end, u'\'', opener, closer);
-        if (i == end) break;
-        if (*i == u'\'') {
+    for (size_t i = 0;; ++i) {
+        i = finder.next(i);
+        if (i == length) break;
+        if (units[i] == u'\'') {
             // Inside a character literal a backslash escapes the next unit.
-            for (++i;;) {
-                i = UnitSearch::findFirstOf(i, end, u'\'', u'\\', u'\'');
-                if (i == end || *i == u'\'') break;
-                if (end - i <= 1) {
-                    i = end;
+            const char16_t* end = units + length;
+            const char16_t* unit = units + i + 1;
+            for (;;) {
+                unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
+                if (unit == end || *unit == u'\'') break;
+                if (end - unit <= 1) {
+                    unit = end;
                     break;
                 }
-                i += 2;
+                unit += 2;
             }
-            if (i == end) break;
-        } else if (*i == opener) {
+            if (unit == end) break;
+            i = static_cast<size_t>(unit - units);
+        } else if (units[i] == opener) {
             if (++depth == 1) blockStart = i;
         } else if (--depth == 0) {
-            writer.appendRun(copied, blockStart);
-            const Text* marker = table.storeData(blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
+            writer.appendRun(units + copied, units + blockStart);
+            const Text* marker = table.storeData(units + blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
             if (marker != nullptr) writer.appendMarker(*marker);
             copied = i + 1;
         }
     }
-    writer.appendRun(copied, end);
+    writer.appendRun(units + copied, units + length);
 }
 
 void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type, Buffer& out) {
@@ -349,10 +384,8 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText
     Buffer& second = scratch.second;
 
     maskStrings(input, table, first);
-    removeMultiLineComments(first, second);
-    first.clear();
-    removeLineTails(second, removeImports, first);  // single-line comments, imports, includes
-    second.clear();
+    removeMultiLineCommentsInPlace(first);
+    removeLineTailsInPlace(first, removeImports);  // single-line comments, imports, includes
     maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second);
     first.clear();
     RunWriter normalizingWriter(first, /*normalizing=*/true);
@@ -403,7 +436,10 @@ void SourceCodePreprocessor::removeComments(PreprocessedSourceCode& record) {
 }
 
 void SourceCodePreprocessor::removeMultiLineComments(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { ::removeMultiLineComments(in, out); });
+    runOnRecord(record, [](Units in, Buffer& out) {
+        out.assign(in.data(), in.size());
+        removeMultiLineCommentsInPlace(out);
+    });
 }
 
 void SourceCodePreprocessor::removeSingleLineComments(PreprocessedSourceCode& record) {
@@ -558,6 +594,33 @@ MarkerPhase nextPhase(MarkerPhase phase, char16_t unit) {
     return k_noMarker;
 }
 
+// What follows a "%" at `start` of a source: a whole marker ending at `stop`
+// (after its closing "%"), text that cannot continue one (`stop` is the first
+// unit that breaks the shape), or anything the unit-by-unit automaton has to
+// follow: the end of the source comes first, or the shape is broken by a "%",
+// in front of which the automaton's state must be kept as it is.
+struct MarkerShape {
+    enum Outcome { k_complete, k_broken, k_open } outcome;
+    size_t stop;
+};
+
+MarkerShape readMarkerShape(const char16_t* units, size_t start, size_t length) {
+    size_t i = start + 1;
+    const auto expect = [&](char16_t wanted) { return i < length && units[i] == wanted ? (++i, true) : false; };
+    const auto runOf = [&](bool (*belongs)(char16_t)) {
+        const size_t runStart = i;
+        while (i < length && belongs(units[i])) ++i;
+        return i > runStart;
+    };
+    const auto capital = [](char16_t unit) { return unit >= u'A' && unit <= u'Z'; };
+    const auto digit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    const bool whole = expect(u'_') && expect(u'_') && expect(u'A') && expect(u'G') && runOf(capital) &&
+                       expect(u'_') && expect(u'_') && expect(u'N') && runOf(digit) && expect(u'%');
+    if (whole) return {MarkerShape::k_complete, i};
+    if (i == length || units[i] == u'%') return {MarkerShape::k_open, i};
+    return {MarkerShape::k_broken, i};
+}
+
 struct MarkerAutomaton {
     size_t candidateStart = 0;
     MarkerPhase phase = k_noMarker;
@@ -574,6 +637,47 @@ struct Source {
     size_t length;
 };
 
+// The table entries already put back, by the address of their data: an open-
+// addressing set in one array, since a node-based set would allocate and miss
+// the cache for every marker of a large file.
+class UsedEntries {
+public:
+    size_t size() const { return _count; }
+
+    // False when the entry was already there.
+    bool insert(const void* entry) {
+        if ((_count + 1) * 2 > _slots.size()) grow();
+        for (size_t slot = slotOf(entry);; slot = (slot + 1) & (_slots.size() - 1)) {
+            if (_slots[slot] == entry) return false;
+            if (_slots[slot] == nullptr) {
+                _slots[slot] = entry;
+                ++_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    size_t slotOf(const void* entry) const {
+        // The address itself: the table's nodes lie one after another in its
+        // arena, in the order the markers were made, which is mostly the order
+        // in which they are put back, so the slots are visited in order too.
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(entry) >> 4) & (_slots.size() - 1);
+    }
+
+    void grow() {
+        std::vector<const void*> old = std::move(_slots);
+        _slots.assign(old.empty() ? 16 : old.size() * 2, nullptr);
+        _count = 0;
+        for (const void* entry : old) {
+            if (entry != nullptr) insert(entry);
+        }
+    }
+
+    std::vector<const void*> _slots;
+    size_t _count = 0;
+};
+
 }  // namespace
 
 void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, bool singlePass) {
@@ -583,16 +687,43 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
 
     // Instead of a copy of the whole table, the entries already put back: a
     // file's table is large and the attribute parser expands many short texts.
-    std::unordered_set<const Text*> used;
+    UsedEntries used;
     const Text original = *record.sourceCode;  // shares the buffer; only read
 
     std::vector<Source> sources{{original.getBuffer(), 0, static_cast<size_t>(original.length())}};
-    Buffer out;
+    // Kept with the thread like the pass buffers: expansions of whole files
+    // would otherwise fault in fresh pages as the output grows, and the many
+    // short expansions of attribute texts would each allocate.
+    thread_local Buffer expansionBuffer;
+    Buffer& out = expansionBuffer;
+    out.clear();
     out.reserve(static_cast<size_t>(original.length()) + 16);
     MarkerAutomaton automaton;
     std::vector<PercentInOutput> percents;  // full mode only
     size_t noMarkerStartAt = Buffer::npos;  // single-pass mode only
     bool allUsed = false;
+
+    // A marker-shaped text [matchStart, closing] has just been completed in the
+    // output: put its fragment back if its entry is pending. The automaton is
+    // already in the state behind the closing "%".
+    const auto putBack = [&](size_t matchStart, size_t closing) {
+        const Text marker(false, out.data() + matchStart, static_cast<int32_t>(closing + 1 - matchStart));
+        const auto entry = table.find(marker);
+        if (entry == table.end() || !used.insert(&entry->second)) return;  // stepped over, stays
+        out.resize(matchStart);
+        if (singlePass) {
+            automaton = {};
+            noMarkerStartAt = matchStart;
+        } else {
+            while (!percents.empty() && percents.back().position >= matchStart) {
+                if (percents.back().position == matchStart) automaton = percents.back().stateInFront;
+                percents.pop_back();
+            }
+        }
+        const Text& fragment = entry->second;
+        sources.push_back({fragment.getBuffer(), 0, static_cast<size_t>(fragment.length())});
+        allUsed = used.size() == table.size();
+    };
 
     while (!sources.empty() && !allUsed) {
         Source& source = sources.back();
@@ -608,6 +739,22 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
             out.append(begin, static_cast<size_t>(percent - begin));
             source.position = static_cast<size_t>(percent - source.units);
             if (percent == end) continue;
+
+            // Most markers lie whole inside one source: read them at once.
+            const size_t position = out.size();
+            const MarkerShape shape = readMarkerShape(source.units, source.position, source.length);
+            if (shape.outcome != MarkerShape::k_open && !(singlePass && position == noMarkerStartAt)) {
+                const size_t length = shape.stop - source.position;
+                out.append(source.units + source.position, length);
+                source.position = shape.stop;
+                if (!singlePass) percents.push_back({position, automaton});
+                if (shape.outcome == MarkerShape::k_broken) continue;  // the automaton stays idle
+                const size_t closing = position + length - 1;
+                if (!singlePass) percents.push_back({closing, {position, k_inDigits}});
+                automaton = {closing, k_afterPercent};
+                putBack(position, closing);
+                continue;
+            }
         }
         const char16_t unit = source.units[source.position++];
         const size_t position = out.size();
@@ -625,25 +772,7 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
         } else {
             automaton = {position, k_afterPercent};
         }
-        if (!completes) continue;
-
-        const Text marker(false, out.data() + matchStart, static_cast<int32_t>(position + 1 - matchStart));
-        const auto entry = table.find(marker);
-        if (entry == table.end() || !used.insert(&entry->second).second) continue;  // stepped over, stays
-
-        out.resize(matchStart);
-        if (singlePass) {
-            automaton = {};
-            noMarkerStartAt = matchStart;
-        } else {
-            while (!percents.empty() && percents.back().position >= matchStart) {
-                if (percents.back().position == matchStart) automaton = percents.back().stateInFront;
-                percents.pop_back();
-            }
-        }
-        const Text& fragment = entry->second;
-        sources.push_back({fragment.getBuffer(), 0, static_cast<size_t>(fragment.length())});
-        allUsed = used.size() == table.size();
+        if (completes) putBack(matchStart, position);
     }
     // Every entry put back: the rest is copied as it stands.
     for (auto source = sources.rbegin(); source != sources.rend(); ++source) {

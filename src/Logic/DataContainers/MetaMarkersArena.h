@@ -1,5 +1,6 @@
-// The storage behind one marker table's map: nodes and bucket arrays, handed
-// out from chunks of moderate size and released together when the table goes.
+// Storage for one marker table (its map's nodes and bucket arrays, or the
+// units of its long fragments), handed out from chunks of moderate size and
+// released together when the table goes.
 //
 // Entries of a table are never removed, so nothing needs freeing on its own.
 // The chunks are kept below the size at which the C library maps fresh pages
@@ -31,9 +32,10 @@ private:
     struct Block {
         void* pointer;
         std::align_val_t alignment;
+        bool isChunk;
     };
 
-    void* newBlock(size_t bytes, size_t alignment);
+    void* newBlock(size_t bytes, size_t alignment, bool isChunk);
 
     std::vector<Block> _blocks;
     char* _next = nullptr;

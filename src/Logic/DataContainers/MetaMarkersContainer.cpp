@@ -1,5 +1,6 @@
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Logic/Helpers/UnitSearch.h"
@@ -30,7 +31,7 @@ bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 }  // namespace
 
 MetaMarkersContainer::MetaMarkersContainer()
-    : _metaMarkers(&_arena),
+    : _metaMarkers(&_nodeArena),
       _stringStorageAdapter(_metaMarkers, textOf(k_stringDataPrefix)),
       _arrayStorageAdapter(_metaMarkers, textOf(k_arrayDataPrefix)),
       _codeStorageAdapter(_metaMarkers, textOf(k_codeDataPrefix)),
@@ -71,7 +72,16 @@ OptionalText MetaMarkersContainer::addData(Text&& data, uint32_t type) {
 const Text* MetaMarkersContainer::storeData(const char16_t* units, int32_t length, uint32_t type) {
     MetaMarkersStorageAdapter* adapter = adapterForType(type);
     if (adapter == nullptr) return nullptr;
-    return &adapter->storeData(Text(units, length));
+    // Up to this length a text keeps its units inline. A longer one would get a
+    // heap block of its own, released one by one when the table goes, which
+    // for a large file costs more than the masking: it is copied into the
+    // arena instead and stored as a read-only view of that copy.
+    constexpr int32_t k_inlineLength = 27;
+    if (length <= k_inlineLength) return &adapter->storeData(units, length, /*asView=*/false);
+    auto* stored =
+        static_cast<char16_t*>(_fragmentArena.allocate(sizeof(char16_t) * static_cast<size_t>(length), alignof(char16_t)));
+    std::copy(units, units + length, stored);
+    return &adapter->storeData(stored, length, /*asView=*/true);
 }
 
 OptionalText MetaMarkersContainer::dataForMetaMarker(const OptionalText& marker) const {

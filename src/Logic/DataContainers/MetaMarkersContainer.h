@@ -56,7 +56,10 @@ public:
     OptionalText addData(Text&& data, uint32_t type);
     // Stores a copy of [units, units + length) as the data and gives the marker
     // as it stands in the table (valid while the table lives), or null for a
-    // kind above 5: what a pass masking many fragments uses.
+    // kind above 5: what a pass masking many fragments uses. A long fragment's
+    // copy is kept in the table's own storage and the stored text is a
+    // read-only view of it: every copy made of that text is independent, but a
+    // text moved out of the map must not outlive the table.
     const Text* storeData(const char16_t* units, int32_t length, uint32_t type);
 
     // The fragment behind a marker of this table; absent for any other text.
@@ -106,7 +109,11 @@ public:
 private:
     MetaMarkersStorageAdapter* adapterForType(uint32_t type);
 
-    MetaMarkersArena _arena;
+    // Nodes and the units of long fragments come from separate arenas, so the
+    // nodes lie densely one after another and dropping the table walks them as
+    // one stream.
+    MetaMarkersArena _nodeArena;
+    MetaMarkersArena _fragmentArena;
     MetaMarkersMap _metaMarkers;
     MetaMarkersStorageAdapter _stringStorageAdapter;
     MetaMarkersStorageAdapter _arrayStorageAdapter;

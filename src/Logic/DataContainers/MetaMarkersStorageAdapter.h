@@ -48,11 +48,18 @@ public:
     // The same, giving the marker as it stands in the map: no copy, and valid
     // as long as the map.
     const Text& storeData(Text&& data);
+    // Stores a copy of [units, units + length), or with asView a read-only
+    // view of those units, which must then live as long as the map.
+    const Text& storeData(const char16_t* units, int32_t length, bool asView);
 
     uint64_t dataCount() const { return _dataCount; }
 
 private:
-    Text nextMetaMarker();
+    static constexpr int32_t k_maximumMarkerLength = 64;
+
+    // Writes the next marker into `marker` (room for k_maximumMarkerLength
+    // units) and returns its length.
+    int32_t writeNextMetaMarker(char16_t* marker);
 
     MetaMarkersMap& _metaMarkers;
     uint64_t _dataCount = 0;

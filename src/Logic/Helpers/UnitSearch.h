@@ -53,8 +53,8 @@ public:
         return findFirstOf(from, end, unit, unit, unit, unit);
     }
 
-    // How many units of [from, end) are `single`, plus twice how many are
-    // `doubleA` or `doubleB`: one pass for an estimate made of two counts.
+    // How many units of [from, end) are `single`, plus twice how many others
+    // are `doubleA` or `doubleB`: one pass for an estimate made of two counts.
     static size_t weightedCount(const char16_t* from, const char16_t* end, char16_t single, char16_t doubleA,
                                 char16_t doubleB) {
         size_t count = 0;
@@ -68,8 +68,10 @@ public:
             __m128i lanes = _mm_setzero_si128();
             for (int round = 0; round < 0x3FFF && end - from >= 8; ++round, from += 8) {
                 const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-                const __m128i doubles = _mm_or_si128(_mm_cmpeq_epi16(units, wantedA), _mm_cmpeq_epi16(units, wantedB));
-                lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(units, wantedSingle));
+                const __m128i singles = _mm_cmpeq_epi16(units, wantedSingle);
+                const __m128i doubles = _mm_andnot_si128(
+                    singles, _mm_or_si128(_mm_cmpeq_epi16(units, wantedA), _mm_cmpeq_epi16(units, wantedB)));
+                lanes = _mm_sub_epi16(lanes, singles);
                 lanes = _mm_sub_epi16(lanes, _mm_add_epi16(doubles, doubles));
             }
             alignas(16) uint16_t perLane[8];

@@ -157,6 +157,34 @@ TEST(SourceCodePreprocessorDifferential, EntryPointsEqualLiteral) {
     }
 }
 
+// Longer texts, so that the scanners' eight-unit steps and the tables' growth
+// are part of what is compared.
+TEST(SourceCodePreprocessorDifferential, LongTextsEqualLiteral) {
+    RandomText random(sourceTokens(), 30);
+    for (int round = 0; round < 300; ++round) {
+        const Text input = random.next(400);
+        for (const bool forInjecting : {false, true}) {
+            auto fastRecord = forInjecting ? SourceCodePreprocessor::prepareCodeForInjecting(input)
+                                           : SourceCodePreprocessor::prepareCodeForParsingWithoutImports(input);
+            auto slowRecord = forInjecting ? literal::prepareCodeForInjecting(input)
+                                           : literal::prepareCodeForParsingWithoutImports(input);
+            ASSERT_EQ(fastRecord == nullptr, slowRecord == nullptr);
+            if (!fastRecord) continue;
+            ASSERT_EQ(*fastRecord->sourceCode, *slowRecord->sourceCode) << "input: " << printable(input);
+            ASSERT_TRUE(fastRecord->metaMarkers->dictionary() == slowRecord->metaMarkers->dictionary());
+            for (const bool singlePass : {false, true}) {
+                PreprocessedSourceCode fastExpansion;
+                PreprocessedSourceCode slowExpansion;
+                fastExpansion.metaMarkers = slowExpansion.metaMarkers = fastRecord->metaMarkers;
+                fastExpansion.sourceCode = slowExpansion.sourceCode = fastRecord->sourceCode;
+                SourceCodePreprocessor::expandMetaMarkers(fastExpansion, singlePass);
+                literal::expandMetaMarkers(slowExpansion, singlePass);
+                ASSERT_EQ(*fastExpansion.sourceCode, *slowExpansion.sourceCode) << "input: " << printable(input);
+            }
+        }
+    }
+}
+
 // Random tables whose fragments hold markers, pieces of markers and "%", and
 // random texts of the same pieces: markers of the table, markers met twice,
 // markers of no table, and pieces that only a restored fragment completes.

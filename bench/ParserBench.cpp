@@ -26,6 +26,10 @@
 
 namespace {
 
+// With --benchmark_repetitions the fastest run is the one least disturbed by
+// the rest of the machine; compare sizes by it.
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 // Classes of 20 members (6 instance variables, 7 properties, 7 methods),
 // about a third annotated, each followed by an implementation with bodies:
 // about 100 bytes per member.
@@ -73,7 +77,7 @@ void parseGeneratedFile(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(utf8.size()));
     state.counters["MB"] = double(utf8.size()) / 1e6;
 }
-BENCHMARK(parseGeneratedFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseGeneratedFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // The preprocessing part of the above, for the breakdown.
 void preprocessGeneratedFile(benchmark::State& state) {
@@ -85,7 +89,7 @@ void preprocessGeneratedFile(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(utf8.size()));
 }
-BENCHMARK(preprocessGeneratedFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(preprocessGeneratedFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // The keyword walk alone, over the preprocessed file.
 void walkGeneratedFile(benchmark::State& state) {
@@ -101,7 +105,7 @@ void walkGeneratedFile(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(utf8.size()));
 }
-BENCHMARK(walkGeneratedFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(walkGeneratedFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // The tree's texts in listing order, and their size in bytes; none without
 // KELP_PARSE_CORPUS.

@@ -38,6 +38,7 @@ public:
     const std::vector<Addition>& additions() const { return _additions; }
 
     // Adds every recorded model to its container, in the recorded order.
+    // Once: the containers take the models over and fold them into others.
     void addModelsTo(ClassModelsContainer& classes, ProtocolModelsContainer& protocols) const;
 
 private:

@@ -1,0 +1,294 @@
+#include "Logic/CodeParsers/HeaderSectionParser.h"
+
+#include <string_view>
+#include <utility>
+
+#include "Logic/CodeParsers/AttributeDataParser.h"
+#include "Logic/CodeParsers/ClassParser.h"
+#include "Logic/CodeParsers/DeclarationScanner.h"
+#include "Logic/CodeParsers/FieldParser.h"
+#include "Logic/CodeParsers/MethodParser.h"
+#include "Logic/CodeParsers/PropertyParser.h"
+#include "Logic/CodeParsers/ProtocolParser.h"
+#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+#include "Logic/DataContainers/ParsedSourceFile.h"
+#include "Logic/DataModels/AttributeModel.h"
+#include "Logic/DataModels/ClassModel.h"
+#include "Logic/DataModels/CodeParseState.h"
+#include "Logic/DataModels/FieldModel.h"
+#include "Logic/DataModels/MethodModel.h"
+#include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/DataModels/PropertyModel.h"
+#include "Logic/DataModels/ProtocolModel.h"
+
+namespace {
+
+// The pending attributes go to the element as they are (the container
+// itself), and the state starts a new empty container. With nothing pending
+// the element keeps the empty container it was made with: the same result
+// without two allocations for each of the many elements that carry none.
+void handPendingAttributes(CodeParseState& state, AnnotatedElementModel& element) {
+    if (state.currentAttributesList->attributeModels().empty()) return;
+    element.attributeModels = std::exchange(state.currentAttributesList, std::make_shared<AttributeModelsContainer>());
+}
+
+void handPendingImports(CodeParseState& state, ProtocolModel& model) {
+    for (Text& file : state.currentImportFilesList) model.filesToImport.push_back(std::move(file));
+    state.currentImportFilesList.clear();
+}
+
+// Inside an instance-variable block these only say who may see the variables
+// after them; they start no declaration.
+bool isVisibilityKeyWord(std::u16string_view keyWord) {
+    return keyWord == u"@private" || keyWord == u"@protected" || keyWord == u"@public" ||
+           keyWord == u"@package";
+}
+
+// The holder of a property or method: the protocol in protocol mode, else the
+// open class; null when there is none.
+ProtocolModel* memberHolder(const CodeParseState& state) {
+    return state.isProtocolMode ? state.currentProtocol.get() : state.currentClass.get();
+}
+
+}  // namespace
+
+void HeaderSectionParser::parseSourceCode(const OptionalText& text, ClassModelsContainer* classes,
+                                          ProtocolModelsContainer* protocols, bool skipImports) {
+    if (ExtendedAPI::isNilOrEmpty(text) || !classes || !protocols) return;
+    ParsedSourceFile parsed;
+    parseSourceCode(text, parsed, skipImports);
+    parsed.addModelsTo(*classes, *protocols);
+}
+
+void HeaderSectionParser::parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports) {
+    if (ExtendedAPI::isNilOrEmpty(text)) return;
+    const std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo =
+        skipImports ? SourceCodePreprocessor::prepareCodeForParsingWithoutImports(text)
+                    : SourceCodePreprocessor::prepareCodeForParsingWithImports(text);
+    parsePreprocessedSourceCode(sourceCodeInfo, parsed);
+}
+
+void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
+                                                      ParsedSourceFile& parsed) {
+    if (!sourceCodeInfo || !sourceCodeInfo->sourceCode.has_value()) return;
+    CodeParseState state;
+    state.parsedSourceFile = &parsed;
+    state.sourceCodeInfo = sourceCodeInfo;
+    // A copy: the preprocessed text itself is not consumed.
+    state.workCodeBuffer = WorkCodeBuffer(*sourceCodeInfo->sourceCode);
+    processKeyWords(state);
+    // Whatever is still open or pending goes with the state.
+}
+
+void HeaderSectionParser::processKeyWords(CodeParseState& state) {
+    // The keyword is read where it stands; a text is made only for a method.
+    for (;;) {
+        WorkCodeBuffer& buffer = state.workCodeBuffer;
+        const TextRange found = DeclarationScanner::keyWord(buffer.text(), buffer.offset());
+        if (found.isEmpty()) return;
+        buffer.consumeTo(found.end());
+        processKeyWord(buffer.text(), found, state);
+    }
+}
+
+OptionalText HeaderSectionParser::extractKeyWordFromBuffer(WorkCodeBuffer& buffer) {
+    const TextRange found = DeclarationScanner::keyWord(buffer.text(), buffer.offset());
+    if (found.isEmpty()) return std::nullopt;
+    return buffer.cut(found);
+}
+
+void HeaderSectionParser::processKeyWord(const Text& keyWord, CodeParseState& state) {
+    if (keyWord.isEmpty() || keyWord.isBogus()) return;
+    processKeyWord(keyWord, TextRange{0, keyWord.length()}, state);
+}
+
+void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, CodeParseState& state) {
+    // `source` is the text of the work buffer (or the keyword itself); it is
+    // read before any handler can replace the work buffer.
+    const std::u16string_view keyWord(source.getBuffer() + range.start, static_cast<size_t>(range.length));
+    // The tests in their order; only the first row and field mode overlap
+    // with the others, so the rest can be told apart by the first character.
+    if (keyWord == u"KL_ATTRIBUTE") {
+        processAttributeWithCodeParseState(state);
+        return;
+    }
+    if (state.isFieldMode) {
+        if (isVisibilityKeyWord(keyWord)) return;
+        setupEndOfProtocol(state);
+        processFieldWithCodeParseState(state);
+        return;
+    }
+    switch (keyWord.front()) {
+        case u'@':
+            if (keyWord == u"@interface") {
+                setupEndOfProtocol(state);
+                processClassDefinitionBeginWithCodeParseState(state);
+            } else if (keyWord == u"@implementation") {
+                setupEndOfProtocol(state);
+                processClassImplementationBeginWithCodeParseState(state);
+            } else if (keyWord == u"@end") {
+                if (state.isProtocolMode) {
+                    setupEndOfProtocol(state);
+                    processProtocolDefinitionEndWithCodeParseState(state);
+                } else {
+                    processClassDefinitionEndWithCodeParseState(state);
+                }
+            } else if (keyWord == u"@property") {
+                processPropertyWithCodeParseState(state);
+            } else if (keyWord == u"@protocol") {
+                processProtocolWithCodeParseState(state);
+            }
+            break;
+        case u'-':
+        case u'+':
+            processMethodWithCodeParseState(state, Text(keyWord.data(), range.length));
+            break;
+        case u'%':
+            processFieldsBlock(state, source, range);
+            break;
+        case u'i':
+            if (keyWord == u"import") {
+                setupEndOfProtocol(state);
+                processImportWithCodeParseState(state);
+            }
+            break;
+        default:
+            // "@class", "@optional", type names, selector words: consumed
+            // and ignored.
+            break;
+    }
+}
+
+void HeaderSectionParser::setupEndOfProtocol(CodeParseState& state) {
+    // currentProtocol stays: a protocol left this way is never added.
+    state.isProtocolMode = false;
+}
+
+void HeaderSectionParser::processAttributeWithCodeParseState(CodeParseState& state) {
+    std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
+    if (attribute) state.currentAttributesList->addAttributeModel(attribute);
+}
+
+void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodeParseState& state) {
+    std::shared_ptr<ClassModel> model = ClassParser::parseFrom(state);
+    handPendingAttributes(state, *model);
+    handPendingImports(state, *model);
+    // A class still open is lost.
+    state.currentClass = std::move(model);
+}
+
+void HeaderSectionParser::processProtocolWithCodeParseState(CodeParseState& state) {
+    // Protocol mode goes on before the head is read; the parser turns it off
+    // again for a forward declaration.
+    state.isProtocolMode = true;
+    std::shared_ptr<ProtocolModel> model = ProtocolParser::parseFrom(state);
+    handPendingAttributes(state, *model);
+    handPendingImports(state, *model);
+    state.currentProtocol = std::move(model);
+}
+
+void HeaderSectionParser::processClassImplementationBeginWithCodeParseState(CodeParseState& state) {
+    // Added at once and never opened: the members of an implementation are
+    // definitions, which are not recorded; its attributes stay pending.
+    std::shared_ptr<ClassModel> model = ClassParser::parseFrom(state);
+    handPendingImports(state, *model);
+    if (state.parsedSourceFile) state.parsedSourceFile->addClassModel(std::move(model));
+}
+
+void HeaderSectionParser::processProtocolDefinitionEndWithCodeParseState(CodeParseState& state) {
+    std::shared_ptr<ProtocolModel> finished = std::exchange(state.currentProtocol, nullptr);
+    if (finished && state.parsedSourceFile) state.parsedSourceFile->addProtocolModel(std::move(finished));
+}
+
+void HeaderSectionParser::processClassDefinitionEndWithCodeParseState(CodeParseState& state) {
+    std::shared_ptr<ClassModel> finished = std::exchange(state.currentClass, nullptr);
+    if (finished && state.parsedSourceFile) state.parsedSourceFile->addClassModel(std::move(finished));
+}
+
+void HeaderSectionParser::processPropertyWithCodeParseState(CodeParseState& state) {
+    std::shared_ptr<PropertyModel> property = PropertyParser::parseFrom(state);
+    // Taken even when there is no holder: the attributes are lost with it.
+    handPendingAttributes(state, *property);
+    ProtocolModel* holder = memberHolder(state);
+    if (!holder) return;
+    property->holder = holder;
+    holder->propertiesList.push_back(std::move(property));
+}
+
+void HeaderSectionParser::processMethodWithCodeParseState(CodeParseState& state, const Text& keyWord) {
+    std::shared_ptr<MethodModel> method = MethodParser::parseFrom(state, keyWord);
+    handPendingAttributes(state, *method);
+    ProtocolModel* holder = memberHolder(state);
+    if (!holder) return;
+    method->holder = holder;
+    holder->methodsList.push_back(std::move(method));
+}
+
+void HeaderSectionParser::processFieldsBlockWithCodeParseState(CodeParseState& state, const Text& keyWord) {
+    processFieldsBlock(state, keyWord, TextRange{0, keyWord.length()});
+}
+
+void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord) {
+    if (!MetaMarkersContainer::isMetaMarker(source, keyWord.start, keyWord.length, MetaMarkerDataTypeCode)) return;
+    if (!state.sourceCodeInfo || !state.sourceCodeInfo->metaMarkers) return;
+    // Looked up in place; `source` may be the work buffer, replaced below.
+    const Text* blockText =
+        state.sourceCodeInfo->metaMarkers->storedDataForMetaMarker(source, keyWord.start, keyWord.length);
+    if (!blockText) return;
+
+    // Outside an open class (every method body of an implementation) the walk
+    // of a block records no instance variable: its keywords only leave
+    // protocol mode, and annotations in it become pending. Without an
+    // annotation the one effect is known without the walk: protocol mode ends
+    // if the block holds a keyword other than a visibility keyword. (Folding
+    // white space neither makes nor breaks a keyword.)
+    if (!state.currentClass && blockText->indexOf(u"KL_ATTRIBUTE") < 0) {
+        for (TextRange found = DeclarationScanner::keyWord(*blockText, 0); !found.isEmpty();
+             found = DeclarationScanner::keyWord(*blockText, found.end())) {
+            if (!isVisibilityKeyWord(std::u16string_view(blockText->getBuffer() + found.start, size_t(found.length)))) {
+                setupEndOfProtocol(state);
+                break;
+            }
+        }
+        return;
+    }
+
+    PreprocessedSourceCode block{*blockText, nullptr};
+    SourceCodePreprocessor::normalizeText(block);
+
+    // The block's text becomes the work buffer for its walk; the file's buffer
+    // waits, untouched, and comes back afterwards. Blocks inside the block are
+    // not entered (in field mode their markers start instance variables), so
+    // this never nests.
+    WorkCodeBuffer fileBuffer = std::exchange(state.workCodeBuffer, WorkCodeBuffer(block.sourceCode.value_or(Text())));
+    state.isFieldMode = true;
+    processKeyWords(state);
+    state.workCodeBuffer = std::move(fileBuffer);
+    state.isFieldMode = false;
+}
+
+void HeaderSectionParser::processFieldWithCodeParseState(CodeParseState& state) {
+    // Outside an open class nothing is read; the attributes stay pending.
+    if (!state.currentClass) return;
+    std::shared_ptr<FieldModel> field = FieldParser::parseFrom(state);
+    handPendingAttributes(state, *field);
+    field->holder = state.currentClass.get();
+    state.currentClass->fieldsList.push_back(std::move(field));
+}
+
+void HeaderSectionParser::processImportWithCodeParseState(CodeParseState& state) {
+    // Inside an open class the operand stays; its words are ignored keywords.
+    if (state.currentClass) return;
+    WorkCodeBuffer& buffer = state.workCodeBuffer;
+    const TextRange found = DeclarationScanner::importFile(buffer.text(), buffer.offset());
+    if (found.isEmpty()) return;
+    const Text operand = buffer.cut(found);
+    if (operand.startsWith(u"<")) {
+        state.currentImportFilesList.push_back(operand);
+        return;
+    }
+    // A string literal's marker: its text, quotes included.
+    if (!state.sourceCodeInfo || !state.sourceCodeInfo->metaMarkers) return;
+    OptionalText quoted = state.sourceCodeInfo->metaMarkers->dataForMetaMarker(operand);
+    if (quoted.has_value()) state.currentImportFilesList.push_back(std::move(*quoted));
+}

@@ -1,0 +1,75 @@
+// Hand-written scanners for the patterns that the declaration parsers match on
+// every keyword and every declaration.
+//
+// Each scanner finds exactly the match that its ICU pattern (named in the
+// comment above it) finds when the matcher is restricted to the region from
+// `from` to the end of the text with anchoring and opaque bounds: "^" matches
+// at `from`, and look-behind never sees the text in front of `from`. That is
+// what matching on a work buffer erased up to `from` gives, so the parsers can
+// consume a buffer by moving an offset instead of deleting its front. A scanner
+// costs time linear in the text it looks at and allocates nothing; an ICU find
+// costs about a microsecond even when it matches at once, and the parsers run
+// one per keyword. The scanners are checked against the ICU patterns on random
+// inputs in the tests.
+//
+// A result is the match's range in the whole text; an empty range means no
+// match (no pattern here can match the empty text).
+#pragma once
+
+#include <cstdint>
+
+#include "APIExtensions/ExtendedAPI.h"
+#include "Logic/Helpers/TextRange.h"
+
+class DeclarationScanner final {
+public:
+    DeclarationScanner() = delete;
+
+    // "([-+][ \t]*\([^\(\)]+\)[ \t]*){0,1}[%@A-Za-z0-9_]+": a run of keyword
+    // characters, or a method's sign and parenthesised return type followed by
+    // the first selector word ("- (void) greet" keeps its blanks).
+    static TextRange keyWord(const Text& text, int32_t from);
+
+    // "^[ ]*[<%][^%<>]+[>%]", giving the range of the operand without the
+    // spaces in front of it: the operand of an import must follow its keyword.
+    static TextRange importFile(const Text& text, int32_t from);
+
+    // "^[ ]*[A-Za-z0-9_]+(\((?<!%)[@A-Za-z0-9_]+\)){0,1}([ ]*\:[ ]*[A-Za-z0-9_]+[ ]*(\<[^<>]+\>){0,1}){0,1}":
+    // the head of a class or protocol declaration, spaces in front included.
+    static TextRange protocolDeclaration(const Text& text, int32_t from);
+
+    // "(?<!%)[@A-Za-z0-9_]+"
+    static TextRange name(const Text& text, int32_t from);
+
+    // "<[^<]+?>"
+    static TextRange protocolName(const Text& text, int32_t from);
+
+    // "\((?<!%)[@A-Za-z0-9_]+\)" (the look-behind sees the "(" and always holds)
+    static TextRange categoryName(const Text& text, int32_t from);
+
+    // "[^ ();*]+$" (ICU's "$" also matches before a line terminator that ends
+    // the text; the run takes such a terminator in, so the run always reaches
+    // the very end).
+    static TextRange methodName(const Text& text, int32_t from);
+
+    // "^[^;%]*[;%]"
+    static TextRange methodParameters(const Text& text, int32_t from);
+
+    // "[^ ;*]+(?=;)": the first maximal run of characters other than space,
+    // ";" and "*" that stands directly before a ";". ICU backtracks through
+    // every shorter run at every start, which is quadratic on a long word
+    // without a ";"; the scan looks at each character once.
+    static TextRange memberName(const Text& text, int32_t from);
+
+    // The first character at or after `from` that is neither white space nor
+    // a line break (a trimmed copy's first character), or -1.
+    static int32_t firstNonWhiteSpace(const Text& text, int32_t from);
+
+    static bool isKeyWordCharacter(char16_t c) {
+        return isNameCharacter(c) || c == u'%' || c == u'@';
+    }
+    static bool isNameCharacter(char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+    }
+    static bool isNameOrAtCharacter(char16_t c) { return isNameCharacter(c) || c == u'@'; }
+};

@@ -1,0 +1,60 @@
+// Turns the text of one source file (a header or an implementation file) into
+// finished class and protocol models.
+//
+// A keyword-driven state machine: the text is preprocessed into one line of
+// keywords, punctuation and markers, then the next keyword is cut from the
+// front of the work buffer and dispatched, over and over. For each kind of
+// declaration an element parser reads the rest of it from the same buffer and
+// returns a new model; this class decides where the model goes. Annotations
+// become pending attributes that the next element takes, import operands
+// pending imports that the next class or protocol head takes. The state of the
+// walk lives in a CodeParseState made for the file and dropped with it:
+// definitions still open and attributes still pending at the end are lost.
+//
+// The walk reads its own text only and never the run's containers: finished
+// models are recorded, in order, in a ParsedSourceFile, which the direct form
+// then adds to the containers. Parsing files apart (on several threads) and
+// adding each file's models in file order gives the same containers. Nothing
+// in a walk uses mutable static state.
+#pragma once
+
+#include "APIExtensions/ExtendedAPI.h"
+
+class ClassModelsContainer;
+class CodeParseState;
+class ParsedSourceFile;
+class ProtocolModelsContainer;
+class WorkCodeBuffer;
+
+class HeaderSectionParser final {
+public:
+    HeaderSectionParser() = delete;
+
+    // Parses the text and adds its finished models to the two containers, in
+    // the order of the file. Nothing happens for an empty text or a null
+    // container. With skipImports no model receives import operands.
+    static void parseSourceCode(const OptionalText& text, ClassModelsContainer* classes,
+                                ProtocolModelsContainer* protocols, bool skipImports);
+    // The same, recording the finished models in `parsed` instead.
+    static void parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports);
+
+    // The next keyword, cut from the buffer with everything in front of it.
+    static OptionalText extractKeyWordFromBuffer(WorkCodeBuffer& buffer);
+    static void processKeyWord(const Text& keyWord, CodeParseState& state);
+
+    static void setupEndOfProtocol(CodeParseState& state);
+    static void processAttributeWithCodeParseState(CodeParseState& state);
+    static void processClassDefinitionBeginWithCodeParseState(CodeParseState& state);
+    static void processProtocolWithCodeParseState(CodeParseState& state);
+    static void processClassImplementationBeginWithCodeParseState(CodeParseState& state);
+    static void processProtocolDefinitionEndWithCodeParseState(CodeParseState& state);
+    static void processClassDefinitionEndWithCodeParseState(CodeParseState& state);
+    static void processPropertyWithCodeParseState(CodeParseState& state);
+    static void processMethodWithCodeParseState(CodeParseState& state, const Text& keyWord);
+    static void processFieldsBlockWithCodeParseState(CodeParseState& state, const Text& keyWord);
+    static void processFieldWithCodeParseState(CodeParseState& state);
+    static void processImportWithCodeParseState(CodeParseState& state);
+
+private:
+    static void processKeyWords(CodeParseState& state);
+};

@@ -1,0 +1,45 @@
+// The finished class and protocol models of one parsed file, in the order in
+// which the parse completed them.
+//
+// Parsing a file never reads what the run's containers hold; it only hands
+// over finished models. Recording them here instead of adding them at once
+// lets files be parsed apart (on several threads) and their models be added
+// later, file by file, with the same result as adding them during the parse:
+// addModelsTo replays the additions in their recorded order.
+//
+// The order of additions matters, across files and within a file: the first
+// model added for a name is the one the container keeps, the others are folded
+// into it, so the kept model's protocol list and category, the order of its
+// imports (with one "<KELP/KELPCore.h>" per fold), of its members and of the
+// customizers of each attribute all follow the order of addition. A model is
+// never changed by the parse after it has been recorded, so replaying later
+// sees exactly what an immediate addition would have seen.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class ClassModel;
+class ProtocolModel;
+class ClassModelsContainer;
+class ProtocolModelsContainer;
+
+class ParsedSourceFile {
+public:
+    // One addition: exactly one of the two models is set.
+    struct Addition {
+        std::shared_ptr<ClassModel> classModel;
+        std::shared_ptr<ProtocolModel> protocolModel;
+    };
+
+    void addClassModel(std::shared_ptr<ClassModel> model);
+    void addProtocolModel(std::shared_ptr<ProtocolModel> model);
+
+    const std::vector<Addition>& additions() const { return _additions; }
+
+    // Adds every recorded model to its container, in the recorded order.
+    void addModelsTo(ClassModelsContainer& classes, ProtocolModelsContainer& protocols) const;
+
+private:
+    std::vector<Addition> _additions;
+};

@@ -1,0 +1,102 @@
+// Attribute parameter lists: the two worked examples, the edge cases of
+// splitting and trimming, and what a buffer without a list gives.
+#include <gtest/gtest.h>
+
+#include "Logic/CodeParsers/AttributeDataParser.h"
+#include "Logic/CodeParsers/HeaderSectionParser.h"
+#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+#include "Logic/DataModels/AttributeModel.h"
+#include "Logic/DataModels/CodeParseState.h"
+#include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "support/ModelDump.h"
+#include "support/TextPrinter.h"
+
+namespace {
+
+// A state over the preprocessed source whose work buffer has just lost its
+// first keyword, as the header section parser leaves it for this parser.
+CodeParseState stateAfterKeyWord(const char16_t* source) {
+    CodeParseState state;
+    state.sourceCodeInfo = SourceCodePreprocessor::prepareCodeForParsingWithImports(Text(source));
+    state.workCodeBuffer = WorkCodeBuffer(*state.sourceCodeInfo->sourceCode);
+    HeaderSectionParser::extractKeyWordFromBuffer(state.workCodeBuffer);
+    return state;
+}
+
+std::string attributeOf(CodeParseState& state) {
+    std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
+    if (!attribute) return "none";
+    return testsupport::utf8(attribute->classType) + "(" + testsupport::joined(attribute->objectCustomizers, "; ") + ")";
+}
+
+TEST(AttributeDataParser, WorkedExamples) {
+    CodeParseState first = stateAfterKeyWord(u"KL_ATTRIBUTE(Foo, bar = @\"x,y\")\n@property int x;\n");
+    EXPECT_EQ(Text(u"(Foo, bar = @%__AGSP__N0%) @property int x; "), first.workCodeBuffer.remainingText());
+    EXPECT_EQ("Foo(bar = @\"x,y\")", attributeOf(first));
+    EXPECT_EQ(Text(u" @property int x; "), first.workCodeBuffer.remainingText());
+
+    CodeParseState second = stateAfterKeyWord(
+        u"KL_ATTRIBUTE(RangeAttribute, range = NSMakeRange(1, 2), values = @[@\"p\", @\"q\"], block = ^{ return @\"z\"; })");
+    EXPECT_EQ(Text(u"(RangeAttribute, range = NSMakeRange(1, 2), values = @%__AGAR__N0%, block = ^%__AGCB__N0%)"),
+              second.workCodeBuffer.remainingText());
+    EXPECT_EQ(
+        (std::vector<Text>{u"RangeAttribute", u"range = NSMakeRange(1, 2)", u"values = @%__AGAR__N0%",
+                           u"block = ^%__AGCB__N0%"}),
+        AttributeDataParser::splitedParameters(
+            Text(u"RangeAttribute, range = NSMakeRange(1, 2), values = @%__AGAR__N0%, block = ^%__AGCB__N0%")));
+    EXPECT_EQ("RangeAttribute(range = NSMakeRange(1, 2); values = @[@\"p\", @\"q\"]; block = ^{ return @\"z\"; })",
+              attributeOf(second));
+}
+
+TEST(AttributeDataParser, SplittingAndTrimming) {
+    struct Case {
+        const char16_t* source;
+        const char* attribute;
+        const char16_t* after;
+    };
+    const Case cases[] = {
+        {u"KL_ATTRIBUTE(Foo)", "Foo()", u""},
+        {u"KL_ATTRIBUTE()", "()", u""},
+        {u"KL_ATTRIBUTE(Foo, )", "Foo()", u""},  // one empty customizer
+        {u"KL_ATTRIBUTE(Foo,,a)", "Foo(; a)", u""},
+        {u"KL_ATTRIBUTE( Foo , a = 1 )", "Foo(a = 1)", u""},
+        {u"KL_ATTRIBUTE(\tFoo\t,\u00A0a = 1\u3000)", "Foo(a = 1)", u""},
+        {u"KL_ATTRIBUTE(Foo, a = f(1, g(2, 3)), b = 2)", "Foo(a = f(1, g(2, 3)); b = 2)", u""},
+        {u"KL_ATTRIBUTE(A) (B)", "A()", u" (B)"},
+        {u"KL_ATTRIBUTE @interface Foo (Cat) @end", "Cat()", u" @end"},
+        {u"KL_ATTRIBUTE(@\"x\", y)", "@%__AGSP__N0%(y)", u""},
+        {u"KL_ATTRIBUTE(Foo, c = ')', d = (1, 2))", "Foo(c = ')'; d = (1, 2))", u""},
+        // Commas split everywhere outside parentheses, character literals too.
+        {u"KL_ATTRIBUTE(Foo, c = ',')", "Foo(c = '; ')", u""},
+        // A customizer may use a marker that another customizer used too.
+        {u"KL_ATTRIBUTE(Foo, a = @[@\"p\"], b = @[@\"p\"])", "Foo(a = @[@\"p\"]; b = @[@\"p\"])", u""},
+        {u"KL_ATTRIBUTE(Foo, block = ^{\n    return 1;\n})", "Foo(block = ^{\n    return 1;\n})", u""},
+    };
+    for (const Case& attributeCase : cases) {
+        CodeParseState state = stateAfterKeyWord(attributeCase.source);
+        const std::string where = TextConversion::toUtf8(Text(attributeCase.source));
+        EXPECT_EQ(attributeCase.attribute, attributeOf(state)) << where;
+        EXPECT_EQ(Text(attributeCase.after), state.workCodeBuffer.remainingText()) << where;
+    }
+    CodeParseState emptyCustomizer = stateAfterKeyWord(u"KL_ATTRIBUTE(Foo, )");
+    EXPECT_EQ(1u, AttributeDataParser::parseFrom(emptyCustomizer)->objectCustomizers.size());
+}
+
+TEST(AttributeDataParser, BufferWithoutCompleteListGivesNoAttribute) {
+    for (const char16_t* source : {u"KL_ATTRIBUTE @property int x;", u"KL_ATTRIBUTE(Foo, a = b", u"KL_ATTRIBUTE )(",
+                                   u"KL_ATTRIBUTE '(' x)"}) {
+        CodeParseState state = stateAfterKeyWord(source);
+        const Text before = state.workCodeBuffer.remainingText();
+        EXPECT_EQ(nullptr, AttributeDataParser::parseFrom(state)) << TextConversion::toUtf8(Text(source));
+        EXPECT_EQ(before, state.workCodeBuffer.remainingText());
+        // Asking again gives the same answer (from the index built on failure).
+        EXPECT_EQ(nullptr, AttributeDataParser::parseFrom(state));
+    }
+}
+
+TEST(AttributeDataParser, ExpansionWithoutTableOnlyTrims) {
+    EXPECT_EQ((std::vector<Text>{u"a", u"%__AGSP__N0%"}),
+              AttributeDataParser::expandedMetaMarkersInParameters({u" a ", u"\t%__AGSP__N0% "}, nullptr, false));
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+// The keyword walk: the worked example of a header, its implementation file
+// and a protocol, model by model and field by field; the states and where
+// pending attributes and imports go; the mended cases; hostile input; and the
+// per-file form against the direct one.
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "APIExtensions/TextFile.h"
+#include "Logic/CodeParsers/HeaderSectionParser.h"
+#include "Logic/DataContainers/ClassModelsContainer.h"
+#include "Logic/DataContainers/ParsedSourceFile.h"
+#include "Logic/DataContainers/ProtocolModelsContainer.h"
+#include "support/ModelDump.h"
+#include "support/TextPrinter.h"
+
+namespace {
+
+using testsupport::dumpModel;
+
+std::string dumpAdditions(const ParsedSourceFile& parsed) {
+    std::string out;
+    for (const ParsedSourceFile::Addition& addition : parsed.additions()) {
+        if (!out.empty()) out += " | ";
+        out += addition.classModel ? "C:" + dumpModel(*addition.classModel) : "P:" + dumpModel(*addition.protocolModel);
+    }
+    return out;
+}
+
+std::string parsed(const Text& source, bool skipImports = false) {
+    ParsedSourceFile file;
+    HeaderSectionParser::parseSourceCode(source, file, skipImports);
+    return dumpAdditions(file);
+}
+
+// Every member of the model names the model as its holder.
+void expectHolders(const ProtocolModel& model) {
+    for (const auto& property : model.propertiesList) EXPECT_EQ(&model, property->holder);
+    for (const auto& method : model.methodsList) EXPECT_EQ(&model, method->holder);
+    if (const auto* classModel = dynamic_cast<const ClassModel*>(&model)) {
+        for (const auto& field : classModel->fieldsList) EXPECT_EQ(&model, field->holder);
+    }
+}
+
+const char16_t* const k_personHeader =
+    u"#import <Kit/Kit.h>\n"
+    u"#import \"Entity.h\"\n"
+    u"\n"
+    u"KL_ATTRIBUTE(SerializableAttribute, version = 2)\n"
+    u"@interface Person : Entity <Storable> {\n"
+    u"    KL_ATTRIBUTE(IgnoreAttribute)\n"
+    u"    Text *_nickname;\n"
+    u"    int _age;\n"
+    u"}\n"
+    u"\n"
+    u"KL_ATTRIBUTE(ColumnAttribute, name = @\"full_name\")\n"
+    u"@property (nonatomic, copy) Text *name;\n"
+    u"\n"
+    u"KL_ATTRIBUTE(ActionAttribute)\n"
+    u"- (void)greetPerson:(Person *)other withText:(Text *)text;\n"
+    u"- (int)age;\n"
+    u"@end\n";
+
+const char16_t* const k_personImplementation =
+    u"#import \"Person.h\"\n"
+    u"\n"
+    u"@interface Person ()\n"
+    u"KL_ATTRIBUTE(InternalAttribute)\n"
+    u"@property (nonatomic, strong) Date *createdAt;\n"
+    u"@end\n"
+    u"\n"
+    u"@implementation Person\n"
+    u"- (void)greetPerson:(Person *)other withText:(Text *)text {\n"
+    u"    return;\n"
+    u"}\n"
+    u"- (int)age {\n"
+    u"    return _age;\n"
+    u"}\n"
+    u"@end\n";
+
+const char16_t* const k_storableProtocol =
+    u"KL_ATTRIBUTE(StoreAttribute) @protocol Storable <Base> KL_ATTRIBUTE(KeyAttribute) "
+    u"@property (readonly) Text *storageKey; - (BOOL)saveTo:(Text *)path; @end";
+
+TEST(HeaderSectionParser, WorkedExampleHeader) {
+    ParsedSourceFile file;
+    HeaderSectionParser::parseSourceCode(Text(k_personHeader), file, /*skipImports=*/false);
+    ASSERT_EQ(1u, file.additions().size());
+    const ClassModel& person = *file.additions()[0].classModel;
+    EXPECT_EQ(Text(u"Person"), person.name.value_or(Text()));
+    EXPECT_FALSE(person.categoryName.has_value());
+    EXPECT_EQ(std::vector<Text>{u"Storable"}, person.protocolList.value_or(std::vector<Text>{}));
+    EXPECT_EQ((std::vector<Text>{u"<Kit/Kit.h>", u"\"Entity.h\""}), person.filesToImport);
+    EXPECT_EQ("{SerializableAttribute(version = 2)}", testsupport::dump(*person.attributeModels));
+    EXPECT_EQ("_nickname{IgnoreAttribute()}", testsupport::dump(*person.fieldsList.at(0)));
+    EXPECT_EQ("_age{}", testsupport::dump(*person.fieldsList.at(1)));
+    EXPECT_EQ("name{ColumnAttribute(name = @\"full_name\")}", testsupport::dump(*person.propertiesList.at(0)));
+    EXPECT_EQ("greetPerson:withText:/2{ActionAttribute()}", testsupport::dump(*person.methodsList.at(0)));
+    EXPECT_EQ("age/0{}", testsupport::dump(*person.methodsList.at(1)));
+    EXPECT_EQ(2u, person.fieldsList.size());
+    EXPECT_EQ(1u, person.propertiesList.size());
+    EXPECT_EQ(2u, person.methodsList.size());
+    expectHolders(person);
+    EXPECT_FALSE(person.hasGeneratedCode);
+}
+
+TEST(HeaderSectionParser, WorkedExampleImplementationFile) {
+    ParsedSourceFile file;
+    HeaderSectionParser::parseSourceCode(Text(k_personImplementation), file, /*skipImports=*/false);
+    ASSERT_EQ(2u, file.additions().size());
+    // The class extension, added at its "@end".
+    const ClassModel& extension = *file.additions()[0].classModel;
+    EXPECT_EQ(Text(u"Person"), extension.name.value_or(Text()));
+    EXPECT_FALSE(extension.categoryName.has_value());
+    EXPECT_FALSE(extension.protocolList.has_value());
+    EXPECT_EQ(std::vector<Text>{u"\"Person.h\""}, extension.filesToImport);
+    EXPECT_TRUE(extension.attributeModels->attributeModels().empty());
+    ASSERT_EQ(1u, extension.propertiesList.size());
+    EXPECT_EQ("createdAt{InternalAttribute()}", testsupport::dump(*extension.propertiesList[0]));
+    expectHolders(extension);
+    // The implementation head, added at once; its method definitions dropped.
+    const ClassModel& implementation = *file.additions()[1].classModel;
+    EXPECT_EQ("Person[]{}", dumpModel(implementation));
+    EXPECT_FALSE(implementation.protocolList.has_value());
+}
+
+TEST(HeaderSectionParser, WorkedExampleProtocol) {
+    ParsedSourceFile file;
+    HeaderSectionParser::parseSourceCode(Text(k_storableProtocol), file, /*skipImports=*/false);
+    ASSERT_EQ(1u, file.additions().size());
+    const ProtocolModel& storable = *file.additions()[0].protocolModel;
+    EXPECT_EQ("Storable[]{StoreAttribute()} props(storageKey{KeyAttribute()}) methods(saveTo:/1{})", dumpModel(storable));
+    EXPECT_FALSE(storable.protocolList.has_value());
+    expectHolders(storable);
+}
+
+TEST(HeaderSectionParser, WorkedExampleMergedInTheContainers) {
+    ClassModelsContainer classes;
+    ProtocolModelsContainer protocols;
+    HeaderSectionParser::parseSourceCode(Text(k_personHeader), &classes, &protocols, false);
+    HeaderSectionParser::parseSourceCode(Text(k_personImplementation), &classes, &protocols, false);
+    HeaderSectionParser::parseSourceCode(Text(k_storableProtocol), &classes, &protocols, false);
+    ASSERT_EQ(1u, classes.classModels().size());
+    ASSERT_EQ(1u, protocols.protocolModels().size());
+    const ClassModel& person = *classes.classModels()[0];
+    EXPECT_EQ(
+        "Person<Storable>[<Kit/Kit.h> \"Entity.h\" \"Person.h\" <KELP/KELPCore.h> <KELP/KELPCore.h>]"
+        "{SerializableAttribute(version = 2)} fields(_nickname{IgnoreAttribute()} _age{})"
+        " props(name{ColumnAttribute(name = @\"full_name\")} createdAt{InternalAttribute()})"
+        " methods(greetPerson:withText:/2{ActionAttribute()} age/0{})",
+        dumpModel(person));
+    expectHolders(person);
+}
+
+struct WalkCase {
+    const char* what;
+    const char16_t* source;
+    const char* additions;
+};
+
+TEST(HeaderSectionParser, StatesAndPendingElements) {
+    const WalkCase cases[] = {
+        {"empty text", u"", ""},
+        {"the text (null)", u"(null)", ""},
+        {"class without @end", u"@interface Name : Base - (void)a;", ""},
+        {"protocol without @end", u"@protocol P - (void)a;", ""},
+        {"second @interface loses the first", u"@interface A - (void)a; @interface B - (void)b; @end",
+         "C:B[]{} methods(b/0{})"},
+        {"@end with nothing open", u"@end @end", ""},
+        {"definitions in an implementation are dropped with their attributes",
+         u"@implementation Foo KL_ATTRIBUTE(X) - (void)a { } @end @interface Bar @property int p; @end",
+         "C:Foo[]{} | C:Bar[]{} props(p{})"},
+        {"attributes before @implementation go to its first method",
+         u"KL_ATTRIBUTE(X) @implementation Foo - (void)a { } @end @interface Bar @property int p; @end",
+         "C:Foo[]{} | C:Bar[]{} props(p{})"},
+        {"an import inside @interface is not recorded", u"@interface A #import <B.h> @end @interface C @end",
+         "C:A[]{} | C:C[]{}"},
+        {"a forward protocol takes attributes and imports",
+         u"#import <X.h>\nKL_ATTRIBUTE(X)\n@protocol Name;\n@interface A\n@end", "C:A[]{}"},
+        {"a protocol definition", u"@protocol P @property int x; - (void)m; @end", "P:P[]{} props(x{}) methods(m/0{})"},
+        {"@interface leaves a protocol without @end", u"@protocol P - (void)m; @interface A @end", "C:A[]{}"},
+        {"@protocol inside an open class", u"@interface A @protocol P - (void)m; @end - (void)n; @end",
+         "P:P[]{} methods(m/0{}) | C:A[]{} methods(n/0{})"},
+        {"an ivar block after @implementation records nothing; its attribute waits",
+         u"@implementation A { KL_ATTRIBUTE(X) int _a; } @end @interface B @property int p; @end",
+         "C:A[]{} | C:B[]{X()} props(p{})"},
+        {"{ @private Text *_a; }", u"@interface A { @private Text *_a; } @end", "C:A[]{} fields(_a{})"},
+        {"{ }", u"@interface A { } @end", "C:A[]{}"},
+        {"an annotation after the last ivar goes to the next element",
+         u"@interface A { int _a; KL_ATTRIBUTE(X) } @property int p; @end", "C:A[]{} fields(_a{}) props(p{X()})"},
+        {"a block closed against @end", u"@interface A { int _a; }@end", ""},
+        {"three annotations in a row",
+         u"@interface A KL_ATTRIBUTE(X) KL_ATTRIBUTE(Y, a) KL_ATTRIBUTE(X, b) @property int p; @property int q; @end",
+         "C:A[]{} props(p{X(b), Y(a)} q{})"},
+        {"an array ivar keeps its marker", u"@interface A { int _values[4]; } @end",
+         "C:A[]{} fields(_values%__AGAR__N0%{})"},
+        {"int a, b;", u"@interface A { int a, b; } @end", "C:A[]{} fields(b{})"},
+        {"category and class extension heads", u"@interface A(Cat) <P> @end @interface A () @end",
+         "C:A:Cat[]{} | C:A[]{}"},
+        {"a keyword without a head", u"@interface - (void)a; @end", "C:~[]{} methods(a/0{})"},
+        {"a string-marker import without stored text", u"#import %__AGSP__N7% @interface A @end", "C:A[]{}"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
+TEST(HeaderSectionParser, SkippingImports) {
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"#import <A.h>\n#import \"B.h\"\n@interface A @end"), /*skipImports=*/true));
+    EXPECT_EQ("C:A[<A.h> \"B.h\"]{}", parsed(Text(u"#import <A.h>\n#import \"B.h\"\n@interface A @end")));
+}
+
+// Cases that the walk as first written got wrong.
+TEST(HeaderSectionParser, MendedCases) {
+    const WalkCase cases[] = {
+        {"an import operand must follow the keyword",
+         u"void import(int x);\n@interface A : B {\n int _a;\n}\n@end", "C:A[]{} fields(_a{})"},
+        {"#import MACRO", u"#import MACRO\n@interface A {\n int _a;\n}\n@end", "C:A[]{} fields(_a{})"},
+        {"import operand after spaces", u"#import   <Kit/Kit.h>\n@interface A @end", "C:A[<Kit/Kit.h>]{}"},
+        {"visibility keywords start no ivar",
+         u"@interface A {\n@private\n KL_ATTRIBUTE(X)\n Text *_a;\n@protected int _b;\n@public int _c;\n@package int _d;\n}\n@end",
+         "C:A[]{} fields(_a{X()} _b{} _c{} _d{})"},
+        {"visibility keywords keep protocol mode",
+         u"@protocol P { @private } - (void)m; @end", "P:P[]{} methods(m/0{})"},
+        {"a blank after the return type", u"@interface A\nKL_ATTRIBUTE(X)\n- (void) greet;\n+ (id)\tshared;\n@end",
+         "C:A[]{} methods(greet/0{X()} shared/0{})"},
+        {"macros after the selector",
+         u"@interface A\n- (void)stop DEPRECATED;\n- (id)initWithFrame:(CGRect)f NS_DESIGNATED_INITIALIZER;\n"
+         u"- (void)foo:(int)a bar:(int)b NS_SWIFT_NAME(foo(a:b:));\n- (void)foo: (int) a;\n+ (id)r: (id)a withB: (id)b;\n@end",
+         "C:A[]{} methods(stop/0{} initWithFrame:/1{} foo:bar:/2{} foo:/1{} r:withB:/2{})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
+Text repeated(const char16_t* piece, int count) {
+    Text text;
+    for (int i = 0; i < count; ++i) text.append(piece);
+    return text;
+}
+
+// Inputs that once could hang, crash or take quadratic time; each must end
+// with a sound result (the suite's time limit catches a hang).
+TEST(HeaderSectionParser, HostileInput) {
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"KL_ATTRIBUTE @interface A @end")));
+    EXPECT_EQ("C:A[]{}", parsed(repeated(u"KL_ATTRIBUTE ) ", 100000).append(u"@interface A @end")));
+    EXPECT_EQ("", parsed(repeated(u"KL_ATTRIBUTE '", 50000)));
+
+    Text manyAnnotations;
+    for (int i = 0; i < 500; ++i) manyAnnotations.append(u"KL_ATTRIBUTE(A").append(Text(std::to_string(i).c_str())).append(u")\n");
+    ParsedSourceFile file;
+    HeaderSectionParser::parseSourceCode(Text(manyAnnotations).append(u"@interface X @end"), file, false);
+    ASSERT_EQ(1u, file.additions().size());
+    EXPECT_EQ(500u, file.additions()[0].classModel->attributeModels->attributeModels().size());
+
+    EXPECT_EQ("", parsed(Text(u"@interface A @property ").append(repeated(u"a", 20000))));
+    EXPECT_EQ("C:A[]{} props(~{})", parsed(Text(u"@interface A @property ").append(repeated(u"a", 20000)).append(u" @end")));
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A ").append(repeated(u"{", 100000)).append(repeated(u"}", 100000)).append(u" @end")));
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A ").append(repeated(u"(", 100000)).append(u" @end")));
+    EXPECT_EQ("", parsed(Text(u"@interface A : B <C ( [ { \" ' /* KL_ATTRIBUTE(")));
+    EXPECT_EQ("", parsed(Text(u"@interface A ").append(repeated(u"- (void)x ", 50000))));
+    EXPECT_EQ("", parsed(Text(u"@interface A { ").append(repeated(u"int x ", 50000))));
+    EXPECT_EQ("", parsed(repeated(u"#import <", 50000)));
+    EXPECT_EQ("", parsed(repeated(u"@protocol(", 50000)));
+}
+
+// The containers after parsing files directly equal those after recording
+// each file's models (here on several threads at once) and adding them in
+// file order.
+TEST(HeaderSectionParser, PerFileRecordsGiveTheSameContainers) {
+    std::vector<Text> sources = {k_personHeader, k_personImplementation, k_storableProtocol};
+    const std::filesystem::path corpus = std::filesystem::temp_directory_path() / "kelp-parser-corpus";
+    const std::string synth = KELP_CORPUS_SYNTH;
+    if (std::filesystem::exists(synth)) {
+        if (!std::filesystem::exists(corpus)) {
+            const std::string command = "python3 " + synth + " " + corpus.string() + " --files 12 --jobs 1 > /dev/null";
+            ASSERT_EQ(0, std::system(command.c_str()));
+        }
+        std::vector<std::filesystem::path> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+            if (entry.is_regular_file()) paths.push_back(entry.path());
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const auto& path : paths) {
+            OptionalText text = TextFile::loadTextFile(TextConversion::fromFileSystemBytes(path.string()));
+            if (text) sources.push_back(*text);
+        }
+    }
+
+    ClassModelsContainer directClasses;
+    ProtocolModelsContainer directProtocols;
+    for (const Text& source : sources) HeaderSectionParser::parseSourceCode(source, &directClasses, &directProtocols, false);
+
+    std::vector<ParsedSourceFile> files(sources.size());
+    std::vector<std::thread> workers;
+    for (size_t worker = 0; worker < 4; ++worker) {
+        workers.emplace_back([&, worker] {
+            for (size_t i = worker; i < sources.size(); i += 4) HeaderSectionParser::parseSourceCode(sources[i], files[i], false);
+        });
+    }
+    for (std::thread& thread : workers) thread.join();
+    ClassModelsContainer laterClasses;
+    ProtocolModelsContainer laterProtocols;
+    for (const ParsedSourceFile& file : files) file.addModelsTo(laterClasses, laterProtocols);
+
+    ASSERT_EQ(directClasses.classModels().size(), laterClasses.classModels().size());
+    ASSERT_EQ(directProtocols.protocolModels().size(), laterProtocols.protocolModels().size());
+    for (size_t i = 0; i < directClasses.classModels().size(); ++i) {
+        EXPECT_EQ(dumpModel(*directClasses.classModels()[i]), dumpModel(*laterClasses.classModels()[i]));
+    }
+    for (size_t i = 0; i < directProtocols.protocolModels().size(); ++i) {
+        EXPECT_EQ(dumpModel(*directProtocols.protocolModels()[i]), dumpModel(*laterProtocols.protocolModels()[i]));
+    }
+    EXPECT_GT(directClasses.classModels().size(), 0u);
+}
+
+TEST(HeaderSectionParser, NullContainersChangeNothing) {
+    ClassModelsContainer classes;
+    ProtocolModelsContainer protocols;
+    HeaderSectionParser::parseSourceCode(Text(k_personHeader), &classes, nullptr, false);
+    HeaderSectionParser::parseSourceCode(Text(k_storableProtocol), nullptr, &protocols, false);
+    EXPECT_TRUE(classes.classModels().empty());
+    EXPECT_TRUE(protocols.protocolModels().empty());
+}
+
+}  // namespace

@@ -41,4 +41,9 @@ public:
     static std::vector<Text> expandedMetaMarkersInParameters(const std::vector<Text>& parameters,
                                                               const PreprocessedSourceCode* sourceCodeInfo,
                                                               bool singlePass);
+
+private:
+    // The same on the parameters themselves.
+    static void expandInPlace(std::vector<Text>& parameters, const PreprocessedSourceCode* sourceCodeInfo,
+                              bool singlePass);
 };

@@ -2,10 +2,10 @@
 // every keyword and every declaration.
 //
 // Each scanner finds exactly the match that its ICU pattern (named in the
-// comment above it) finds when the matcher is restricted to the region from
-// `from` to the end of the text with anchoring and opaque bounds: "^" matches
-// at `from`, and look-behind never sees the text in front of `from`. That is
-// what matching on a work buffer erased up to `from` gives, so the parsers can
+// comment above it) finds in the text erased up to `from`: "^" matches at
+// `from`, and look-behind never sees the text in front of it. (An ICU matcher
+// restricted to a region is not the same: its look-behind still sees the
+// character in front of the region, opaque bounds or not.) So the parsers can
 // consume a buffer by moving an offset instead of deleting its front. A scanner
 // costs time linear in the text it looks at and allocates nothing; an ICU find
 // costs about a microsecond even when it matches at once, and the parsers run

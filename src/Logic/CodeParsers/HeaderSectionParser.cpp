@@ -23,14 +23,12 @@
 
 namespace {
 
-bool equals(const Text& text, std::u16string_view literal) {
-    return text.length() == static_cast<int32_t>(literal.size()) &&
-           text.compare(0, text.length(), literal.data(), 0, static_cast<int32_t>(literal.size())) == 0;
-}
-
 // The pending attributes go to the element as they are (the container
-// itself), and the state starts a new empty container.
+// itself), and the state starts a new empty container. With nothing pending
+// the element keeps the empty container it was made with: the same result
+// without two allocations for each of the many elements that carry none.
 void handPendingAttributes(CodeParseState& state, AnnotatedElementModel& element) {
+    if (state.currentAttributesList->attributeModels().empty()) return;
     element.attributeModels = std::exchange(state.currentAttributesList, std::make_shared<AttributeModelsContainer>());
 }
 
@@ -41,9 +39,9 @@ void handPendingImports(CodeParseState& state, ProtocolModel& model) {
 
 // Inside an instance-variable block these only say who may see the variables
 // after them; they start no declaration.
-bool isVisibilityKeyWord(const Text& keyWord) {
-    return equals(keyWord, u"@private") || equals(keyWord, u"@protected") || equals(keyWord, u"@public") ||
-           equals(keyWord, u"@package");
+bool isVisibilityKeyWord(std::u16string_view keyWord) {
+    return keyWord == u"@private" || keyWord == u"@protected" || keyWord == u"@public" ||
+           keyWord == u"@package";
 }
 
 // The holder of a property or method: the protocol in protocol mode, else the
@@ -64,11 +62,15 @@ void HeaderSectionParser::parseSourceCode(const OptionalText& text, ClassModelsC
 
 void HeaderSectionParser::parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports) {
     if (ExtendedAPI::isNilOrEmpty(text)) return;
-    std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo =
+    const std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo =
         skipImports ? SourceCodePreprocessor::prepareCodeForParsingWithoutImports(text)
                     : SourceCodePreprocessor::prepareCodeForParsingWithImports(text);
-    if (!sourceCodeInfo || !sourceCodeInfo->sourceCode.has_value()) return;
+    parsePreprocessedSourceCode(sourceCodeInfo, parsed);
+}
 
+void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
+                                                      ParsedSourceFile& parsed) {
+    if (!sourceCodeInfo || !sourceCodeInfo->sourceCode.has_value()) return;
     CodeParseState state;
     state.parsedSourceFile = &parsed;
     state.sourceCodeInfo = sourceCodeInfo;
@@ -79,7 +81,14 @@ void HeaderSectionParser::parseSourceCode(const OptionalText& text, ParsedSource
 }
 
 void HeaderSectionParser::processKeyWords(CodeParseState& state) {
-    while (OptionalText keyWord = extractKeyWordFromBuffer(state.workCodeBuffer)) processKeyWord(*keyWord, state);
+    // The keyword is read where it stands; a text is made only for a method.
+    for (;;) {
+        WorkCodeBuffer& buffer = state.workCodeBuffer;
+        const TextRange found = DeclarationScanner::keyWord(buffer.text(), buffer.offset());
+        if (found.isEmpty()) return;
+        buffer.consumeTo(found.end());
+        processKeyWord(buffer.text(), found, state);
+    }
 }
 
 OptionalText HeaderSectionParser::extractKeyWordFromBuffer(WorkCodeBuffer& buffer) {
@@ -89,39 +98,65 @@ OptionalText HeaderSectionParser::extractKeyWordFromBuffer(WorkCodeBuffer& buffe
 }
 
 void HeaderSectionParser::processKeyWord(const Text& keyWord, CodeParseState& state) {
-    if (equals(keyWord, u"KL_ATTRIBUTE")) {
+    if (keyWord.isEmpty() || keyWord.isBogus()) return;
+    processKeyWord(keyWord, TextRange{0, keyWord.length()}, state);
+}
+
+void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, CodeParseState& state) {
+    // `source` is the text of the work buffer (or the keyword itself); it is
+    // read before any handler can replace the work buffer.
+    const std::u16string_view keyWord(source.getBuffer() + range.start, static_cast<size_t>(range.length));
+    // The tests in their order; only the first row and field mode overlap
+    // with the others, so the rest can be told apart by the first character.
+    if (keyWord == u"KL_ATTRIBUTE") {
         processAttributeWithCodeParseState(state);
-    } else if (state.isFieldMode) {
+        return;
+    }
+    if (state.isFieldMode) {
         if (isVisibilityKeyWord(keyWord)) return;
         setupEndOfProtocol(state);
         processFieldWithCodeParseState(state);
-    } else if (equals(keyWord, u"@interface")) {
-        setupEndOfProtocol(state);
-        processClassDefinitionBeginWithCodeParseState(state);
-    } else if (equals(keyWord, u"@implementation")) {
-        setupEndOfProtocol(state);
-        processClassImplementationBeginWithCodeParseState(state);
-    } else if (equals(keyWord, u"@end")) {
-        if (state.isProtocolMode) {
-            setupEndOfProtocol(state);
-            processProtocolDefinitionEndWithCodeParseState(state);
-        } else {
-            processClassDefinitionEndWithCodeParseState(state);
-        }
-    } else if (equals(keyWord, u"@property")) {
-        processPropertyWithCodeParseState(state);
-    } else if (keyWord.startsWith(u"-") || keyWord.startsWith(u"+")) {
-        processMethodWithCodeParseState(state, keyWord);
-    } else if (keyWord.startsWith(u"%")) {
-        processFieldsBlockWithCodeParseState(state, keyWord);
-    } else if (equals(keyWord, u"import")) {
-        setupEndOfProtocol(state);
-        processImportWithCodeParseState(state);
-    } else if (equals(keyWord, u"@protocol")) {
-        processProtocolWithCodeParseState(state);
+        return;
     }
-    // Anything else ("@class", "@optional", type names, selector words) is
-    // consumed and ignored.
+    switch (keyWord.front()) {
+        case u'@':
+            if (keyWord == u"@interface") {
+                setupEndOfProtocol(state);
+                processClassDefinitionBeginWithCodeParseState(state);
+            } else if (keyWord == u"@implementation") {
+                setupEndOfProtocol(state);
+                processClassImplementationBeginWithCodeParseState(state);
+            } else if (keyWord == u"@end") {
+                if (state.isProtocolMode) {
+                    setupEndOfProtocol(state);
+                    processProtocolDefinitionEndWithCodeParseState(state);
+                } else {
+                    processClassDefinitionEndWithCodeParseState(state);
+                }
+            } else if (keyWord == u"@property") {
+                processPropertyWithCodeParseState(state);
+            } else if (keyWord == u"@protocol") {
+                processProtocolWithCodeParseState(state);
+            }
+            break;
+        case u'-':
+        case u'+':
+            processMethodWithCodeParseState(state, Text(keyWord.data(), range.length));
+            break;
+        case u'%':
+            processFieldsBlock(state, source, range);
+            break;
+        case u'i':
+            if (keyWord == u"import") {
+                setupEndOfProtocol(state);
+                processImportWithCodeParseState(state);
+            }
+            break;
+        default:
+            // "@class", "@optional", type names, selector words: consumed
+            // and ignored.
+            break;
+    }
 }
 
 void HeaderSectionParser::setupEndOfProtocol(CodeParseState& state) {
@@ -143,7 +178,8 @@ void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodePars
 }
 
 void HeaderSectionParser::processProtocolWithCodeParseState(CodeParseState& state) {
-    // On first: the parser leaves protocol mode again for a forward declaration.
+    // Protocol mode goes on before the head is read; the parser turns it off
+    // again for a forward declaration.
     state.isProtocolMode = true;
     std::shared_ptr<ProtocolModel> model = ProtocolParser::parseFrom(state);
     handPendingAttributes(state, *model);
@@ -156,15 +192,17 @@ void HeaderSectionParser::processClassImplementationBeginWithCodeParseState(Code
     // definitions, which are not recorded; its attributes stay pending.
     std::shared_ptr<ClassModel> model = ClassParser::parseFrom(state);
     handPendingImports(state, *model);
-    state.parsedSourceFile->addClassModel(std::move(model));
+    if (state.parsedSourceFile) state.parsedSourceFile->addClassModel(std::move(model));
 }
 
 void HeaderSectionParser::processProtocolDefinitionEndWithCodeParseState(CodeParseState& state) {
-    if (state.currentProtocol) state.parsedSourceFile->addProtocolModel(std::exchange(state.currentProtocol, nullptr));
+    std::shared_ptr<ProtocolModel> finished = std::exchange(state.currentProtocol, nullptr);
+    if (finished && state.parsedSourceFile) state.parsedSourceFile->addProtocolModel(std::move(finished));
 }
 
 void HeaderSectionParser::processClassDefinitionEndWithCodeParseState(CodeParseState& state) {
-    if (state.currentClass) state.parsedSourceFile->addClassModel(std::exchange(state.currentClass, nullptr));
+    std::shared_ptr<ClassModel> finished = std::exchange(state.currentClass, nullptr);
+    if (finished && state.parsedSourceFile) state.parsedSourceFile->addClassModel(std::move(finished));
 }
 
 void HeaderSectionParser::processPropertyWithCodeParseState(CodeParseState& state) {
@@ -187,13 +225,35 @@ void HeaderSectionParser::processMethodWithCodeParseState(CodeParseState& state,
 }
 
 void HeaderSectionParser::processFieldsBlockWithCodeParseState(CodeParseState& state, const Text& keyWord) {
-    if (!MetaMarkersContainer::isMetaMarker(keyWord, MetaMarkerDataTypeCode)) return;
-    if (!state.sourceCodeInfo || !state.sourceCodeInfo->metaMarkers) return;
-    OptionalText blockText = state.sourceCodeInfo->metaMarkers->dataForMetaMarker(keyWord);
-    if (!blockText.has_value()) return;
+    processFieldsBlock(state, keyWord, TextRange{0, keyWord.length()});
+}
 
-    PreprocessedSourceCode block;
-    block.sourceCode = std::move(blockText);
+void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord) {
+    if (!MetaMarkersContainer::isMetaMarker(source, keyWord.start, keyWord.length, MetaMarkerDataTypeCode)) return;
+    if (!state.sourceCodeInfo || !state.sourceCodeInfo->metaMarkers) return;
+    // Looked up in place; `source` may be the work buffer, replaced below.
+    const Text* blockText =
+        state.sourceCodeInfo->metaMarkers->storedDataForMetaMarker(source, keyWord.start, keyWord.length);
+    if (!blockText) return;
+
+    // Outside an open class (every method body of an implementation) the walk
+    // of a block records no instance variable: its keywords only leave
+    // protocol mode, and annotations in it become pending. Without an
+    // annotation the one effect is known without the walk: protocol mode ends
+    // if the block holds a keyword other than a visibility keyword. (Folding
+    // white space neither makes nor breaks a keyword.)
+    if (!state.currentClass && blockText->indexOf(u"KL_ATTRIBUTE") < 0) {
+        for (TextRange found = DeclarationScanner::keyWord(*blockText, 0); !found.isEmpty();
+             found = DeclarationScanner::keyWord(*blockText, found.end())) {
+            if (!isVisibilityKeyWord(std::u16string_view(blockText->getBuffer() + found.start, size_t(found.length)))) {
+                setupEndOfProtocol(state);
+                break;
+            }
+        }
+        return;
+    }
+
+    PreprocessedSourceCode block{*blockText, nullptr};
     SourceCodePreprocessor::normalizeText(block);
 
     // The block's text becomes the work buffer for its walk; the file's buffer

@@ -18,11 +18,15 @@
 // in a walk uses mutable static state.
 #pragma once
 
+#include <memory>
+
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/Helpers/TextRange.h"
 
 class ClassModelsContainer;
 class CodeParseState;
 class ParsedSourceFile;
+class PreprocessedSourceCode;
 class ProtocolModelsContainer;
 class WorkCodeBuffer;
 
@@ -37,6 +41,10 @@ public:
                                 ProtocolModelsContainer* protocols, bool skipImports);
     // The same, recording the finished models in `parsed` instead.
     static void parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports);
+    // The walk alone, over a text that is preprocessed already (the record
+    // is read, never changed).
+    static void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
+                                            ParsedSourceFile& parsed);
 
     // The next keyword, cut from the buffer with everything in front of it.
     static OptionalText extractKeyWordFromBuffer(WorkCodeBuffer& buffer);
@@ -57,4 +65,7 @@ public:
 
 private:
     static void processKeyWords(CodeParseState& state);
+    // processKeyWord for the keyword at `range` of `source`, read in place.
+    static void processKeyWord(const Text& source, TextRange range, CodeParseState& state);
+    static void processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord);
 };

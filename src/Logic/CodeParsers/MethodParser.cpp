@@ -1,6 +1,7 @@
 #include "Logic/CodeParsers/MethodParser.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "Logic/CodeParsers/DeclarationScanner.h"
@@ -22,7 +23,8 @@ namespace {
 // removed, as a replace-all does. A match can only appear where something was
 // removed since that replacement last ran, so each replacement looks only at
 // the places where the two replacements before it removed text ("joins"), and
-// the whole reduction costs time proportional to what it removes.
+// the whole reduction costs time proportional to what it removes (with a sort
+// of each step's few matches into text order).
 class ParenthesisReduction {
 public:
     explicit ParenthesisReduction(const Text& text) : _text(text) {
@@ -231,57 +233,191 @@ private:
     uint32_t _stamp = 0;
 };
 
-// ":[^ ]*" by ":": after each colon, everything up to the next space goes.
-Text cutAfterColons(const Text& text) {
-    Text result;
-    const char16_t* units = text.getBuffer();
-    const int32_t length = text.length();
-    int32_t copied = 0;
-    for (int32_t i = 0; i < length; ++i) {
-        if (units[i] != u':') continue;
-        result.append(text, copied, i + 1 - copied);
-        int32_t end = i + 1;
-        while (end < length && units[end] != u' ') ++end;
-        copied = end;
-        i = end - 1;
+// The units being reduced: a copy of the parameter text that the steps below
+// shrink in place. A declaration's parameters fit the inline array; longer
+// texts go to the heap.
+class ReducedUnits {
+public:
+    ReducedUnits(const char16_t* units, int32_t length) { assign(units, length); }
+
+    void assign(const char16_t* units, int32_t length) {
+        _size = length > 0 ? static_cast<size_t>(length) : 0;
+        if (_size > sizeof(_inline) / sizeof(_inline[0])) {
+            _heap.reset(new char16_t[_size]);
+            _data = _heap.get();
+        } else {
+            _data = _inline;
+        }
+        std::copy(units, units + _size, _data);
     }
-    result.append(text, copied, length - copied);
-    return result;
+
+    char16_t* data() { return _data; }
+    size_t size() const { return _size; }
+    void shrink(size_t size) { _size = size; }
+    Text text() const { return Text(_data, static_cast<int32_t>(_size)); }
+
+private:
+    char16_t _inline[256];
+    std::unique_ptr<char16_t[]> _heap;
+    char16_t* _data = _inline;
+    size_t _size = 0;
+};
+
+// One pass of the parenthesis removal, in place: every "(" word ")" goes,
+// then every run of "(" followed by ")". Both are found on the text as it was
+// before their own removal, as a replace-all finds them. True when no "(" is
+// left afterwards, which is the usual case (a method's types hold no nested
+// parentheses).
+bool removeParenthesesOnce(ReducedUnits& reduced) {
+    char16_t* units = reduced.data();
+    const size_t size = reduced.size();
+    size_t write = 0;
+    for (size_t read = 0; read < size;) {
+        if (units[read] == u'(') {
+            size_t close = read + 1;
+            while (close < size && units[close] != u'(' && units[close] != u')') ++close;
+            if (close < size && units[close] == u')' && close > read + 1) {
+                read = close + 1;
+                continue;
+            }
+        }
+        units[write++] = units[read++];
+    }
+    const size_t afterTriples = write;
+    bool openLeft = false;
+    write = 0;
+    for (size_t read = 0; read < afterTriples;) {
+        if (units[read] == u'(') {
+            size_t runEnd = read;
+            while (runEnd < afterTriples && units[runEnd] == u'(') ++runEnd;
+            if (runEnd < afterTriples && units[runEnd] == u')') {
+                read = runEnd + 1;
+                continue;
+            }
+            openLeft = true;
+            while (read < runEnd) units[write++] = units[read++];
+            continue;
+        }
+        units[write++] = units[read++];
+    }
+    reduced.shrink(write);
+    return !openLeft;
 }
 
-// Keeps the runs of letters, digits and "_" that stand directly before a ":"
-// and the colons; everything else goes.
-Text selectorWords(const Text& text) {
-    Text result;
-    const char16_t* units = text.getBuffer();
-    const int32_t length = text.length();
-    for (int32_t i = 0; i < length;) {
-        const char16_t unit = units[i];
+// ":[^ ]*" by ":" (after each colon everything up to the next space goes),
+// then only the runs of letters, digits and "_" that stand directly before a
+// ":" and the colons themselves are kept. In place: both only shrink.
+void keepSelectorWords(ReducedUnits& reduced) {
+    char16_t* units = reduced.data();
+    size_t size = reduced.size();
+    size_t write = 0;
+    for (size_t read = 0; read < size;) {
+        const char16_t unit = units[read];
+        units[write++] = unit;
+        ++read;
         if (unit == u':') {
-            result.append(unit);
-            ++i;
+            while (read < size && units[read] != u' ') ++read;
+        }
+    }
+    size = write;
+    write = 0;
+    for (size_t read = 0; read < size;) {
+        const char16_t unit = units[read];
+        if (unit == u':') {
+            units[write++] = unit;
+            ++read;
             continue;
         }
         if (!DeclarationScanner::isNameCharacter(unit)) {
-            ++i;
+            ++read;
             continue;
         }
-        int32_t end = i + 1;
-        while (end < length && DeclarationScanner::isNameCharacter(units[end])) ++end;
-        if (end < length && units[end] == u':') result.append(text, i, end - i);
-        i = end;
+        size_t end = read + 1;
+        while (end < size && DeclarationScanner::isNameCharacter(units[end])) ++end;
+        if (end < size && units[end] == u':') {
+            while (read < end) units[write++] = units[read++];
+        }
+        read = end;
     }
-    return result;
+    reduced.shrink(write);
+}
+
+// The whole reduction in one scan, for a text whose every "(" opens a group
+// "(" [^()]+ ")" (a flat type such as "(Text *)"): one pass then removes all
+// of them and leaves no "(", so the text is read as if they were not there.
+// A ":" keeps itself and drops everything up to the next space; a word is
+// kept when a ":" follows it (groups inside a word join its pieces, as their
+// removal does). False, with `reduced` in no defined state, at the first "("
+// of another kind.
+bool reduceFlat(const char16_t* units, int32_t length, ReducedUnits& reduced) {
+    char16_t* out = reduced.data();
+    size_t written = 0;
+    // Steps over the group at `i` ("(" at i); false when it is not flat.
+    auto skipGroup = [&](int32_t& i) {
+        int32_t close = i + 1;
+        while (close < length && units[close] != u'(' && units[close] != u')') ++close;
+        if (close >= length || units[close] != u')' || close == i + 1) return false;
+        i = close + 1;
+        return true;
+    };
+    for (int32_t i = 0; i < length;) {
+        const char16_t unit = units[i];
+        if (unit == u'(') {
+            if (!skipGroup(i)) return false;
+        } else if (unit == u':') {
+            out[written++] = u':';
+            ++i;
+            while (i < length && units[i] != u' ') {
+                if (units[i] == u'(') {
+                    if (!skipGroup(i)) return false;
+                } else {
+                    ++i;
+                }
+            }
+        } else if (DeclarationScanner::isNameCharacter(unit)) {
+            const size_t wordStart = written;
+            while (i < length) {
+                if (units[i] == u'(') {
+                    if (!skipGroup(i)) return false;
+                } else if (DeclarationScanner::isNameCharacter(units[i])) {
+                    out[written++] = units[i++];
+                } else {
+                    break;
+                }
+            }
+            if (i >= length || units[i] != u':') written = wordStart;
+        } else {
+            ++i;
+        }
+    }
+    reduced.shrink(written);
+    return true;
+}
+
+Text reducedParameterText(const char16_t* units, int32_t length) {
+    ReducedUnits reduced(units, length);
+    if (reduceFlat(units, length, reduced)) return reduced.text();
+    reduced.assign(units, length);
+    if (std::find(units, units + length, u'(') != units + length && !removeParenthesesOnce(reduced)) {
+        // Nested or unbalanced: the full reduction, from the start.
+        const Text withoutParentheses = ParenthesisReduction(Text(units, length)).run();
+        reduced.assign(withoutParentheses.getBuffer(), withoutParentheses.length());
+    }
+    keepSelectorWords(reduced);
+    return reduced.text();
 }
 
 }  // namespace
 
 std::shared_ptr<MethodModel> MethodParser::parseFrom(CodeParseState& state, const Text& keyWord) {
     auto model = std::make_shared<MethodModel>();
-    WorkCodeBuffer keyWordCopy(keyWord);
-    const Text firstWord = extractMethodNameFromBuffer(keyWordCopy).value_or(Text());
+    // The first selector word straight from the keyword: nothing else of the
+    // keyword copy is read.
+    const TextRange firstWord = DeclarationScanner::methodName(keyWord, 0);
     const Text parameters = extractMethodParametersFromBuffer(state.workCodeBuffer);
-    model->name = Text(firstWord).append(parameters);
+    Text name;
+    name.append(keyWord, firstWord.start, firstWord.length).append(parameters);
+    model->name = std::move(name);
     model->parametersCount = parametersCountInMethodParameters(parameters);
     return model;
 }
@@ -295,12 +431,14 @@ OptionalText MethodParser::extractMethodNameFromBuffer(WorkCodeBuffer& keyWord) 
 Text MethodParser::extractMethodParametersFromBuffer(WorkCodeBuffer& buffer) {
     const TextRange found = buffer.findMethodParameters();
     if (found.isEmpty()) return Text();
-    return onlyParameterNamesFrom(buffer.cut(found));
+    // Reduced straight from the buffer; the cut text itself is not kept.
+    Text reduced = reducedParameterText(buffer.text().getBuffer() + found.start, found.length);
+    buffer.consumeTo(found.end());
+    return reduced;
 }
 
 Text MethodParser::onlyParameterNamesFrom(const Text& text) {
-    const Text withoutParentheses = ParenthesisReduction(text).run();
-    return selectorWords(cutAfterColons(withoutParentheses));
+    return reducedParameterText(text.getBuffer(), text.length());
 }
 
 uint64_t MethodParser::parametersCountInMethodParameters(const OptionalText& text) {

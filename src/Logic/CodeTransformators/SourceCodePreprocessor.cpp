@@ -3,44 +3,38 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/UnitFinder.h"
+#include "Logic/Helpers/UnitSearch.h"
 
 namespace {
 
-// The passes run over plain UTF-16 buffers and write their result into a second
-// one, so an entry point copies the text in once and out once.
+// The passes run over plain UTF-16 buffers, each reading one and writing the
+// other (or its own, when it only deletes); an entry point reads the given text
+// once and makes the result's text once.
 using Units = std::u16string_view;
 using Buffer = std::u16string;
 
-// The units at which ICU's "." stops.
-bool isLineTerminator(char16_t unit) {
-    return (unit >= 0x0A && unit <= 0x0D) || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
-}
-
 size_t find(Units in, char16_t unit, size_t from) {
-    const char16_t* begin = in.data();
-    const char16_t* end = begin + in.size();
-    const char16_t* found = std::find(begin + from, end, unit);
-    return found == end ? Units::npos : static_cast<size_t>(found - begin);
+    const char16_t* end = in.data() + in.size();
+    const char16_t* found = UnitSearch::find(in.data() + from, end, unit);
+    return found == end ? Units::npos : static_cast<size_t>(found - in.data());
 }
 
 size_t lineEnd(Units in, size_t from) {
-    while (from < in.size() && !isLineTerminator(in[from])) ++from;
-    return from;
+    return static_cast<size_t>(UnitSearch::findLineTerminator(in.data() + from, in.data() + in.size()) - in.data());
 }
 
 void appendText(Buffer& out, const Text& text) { out.append(text.getBuffer(), static_cast<size_t>(text.length())); }
 
 // Stores in[start, end) under the kind and appends its marker.
 void appendMarker(Buffer& out, MetaMarkersContainer& table, Units in, size_t start, size_t end, uint32_t type) {
-    OptionalText marker =
-        table.addData(Text(in.data() + start, static_cast<int32_t>(end - start)), type);
-    if (marker.has_value()) appendText(out, *marker);
+    const Text* marker = table.storeData(in.data() + start, static_cast<int32_t>(end - start), type);
+    if (marker != nullptr) appendText(out, *marker);
 }
 
 // ---- String literals ------------------------------------------------------
@@ -53,19 +47,21 @@ struct LiteralScan {
 };
 
 LiteralScan scanStringLiteral(Units in, size_t quote) {
-    size_t i = quote + 1;
-    while (i < in.size()) {
-        const char16_t unit = in[i];
-        if (unit == u'"') return {true, i};
-        if (unit == u'\n' || unit == u'\r') return {false, i};
+    const char16_t* units = in.data();
+    const char16_t* end = units + in.size();
+    const char16_t* i = units + quote + 1;
+    for (;;) {
+        i = UnitSearch::findFirstOf(i, end, u'"', u'\\', u'\n', u'\r');
+        if (i == end) return {false, in.size()};
+        if (*i == u'"') return {true, static_cast<size_t>(i - units)};
+        if (*i != u'\\') return {false, static_cast<size_t>(i - units)};
         // A backslash in front of a line break escapes nothing.
-        if (unit == u'\\' && i + 1 < in.size() && in[i + 1] != u'\n' && in[i + 1] != u'\r') {
+        if (i + 1 < end && i[1] != u'\n' && i[1] != u'\r') {
             i += 2;
         } else {
             ++i;
         }
     }
-    return {false, i};
 }
 
 void maskStrings(Units in, MetaMarkersContainer& table, Buffer& out) {
@@ -105,10 +101,31 @@ size_t closingOfComment(Units in, size_t from) {
     return Units::npos;
 }
 
+// The output of a pass that only deletes, written over the front of its own
+// input (writes never pass the reading position): no second buffer to fill.
+class CompactingOutput {
+public:
+    explicit CompactingOutput(Buffer& text) : _text(text) {}
+    ~CompactingOutput() { _text.resize(_written); }
+
+    void append(const char16_t* from, size_t length) {
+        std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        _written += length;
+    }
+    bool empty() const { return _written == 0; }
+    char16_t back() const { return _text[_written - 1]; }
+    void pop_back() { --_written; }
+
+private:
+    Buffer& _text;
+    size_t _written = 0;
+};
+
 // Deleting a comment can join the "/" in front of it and a "*" behind it into a
 // new opening, which a search from the start would find next. The output never
 // holds an opening, so the next one is either that junction or further on.
-void removeMultiLineComments(Units in, Buffer& out) {
+template <typename Output>
+void removeMultiLineComments(Units in, Output& out) {
     size_t copied = 0;
     size_t i = 0;
     while ((i = find(in, u'*', i)) != Units::npos) {
@@ -127,6 +144,11 @@ void removeMultiLineComments(Units in, Buffer& out) {
         copied = i = closing + 2;
     }
     out.append(in.data() + copied, in.size() - copied);
+}
+
+void removeMultiLineCommentsInPlace(Buffer& text) {
+    CompactingOutput out(text);
+    removeMultiLineComments(Units(text), out);
 }
 
 // A marker starts and ends with "%", so masking never joins units into a new
@@ -150,6 +172,10 @@ void maskMultiLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
 
 // ---- Line patterns: "//.*", "#import .*", "#include .*" ---------------------
 
+constexpr std::u16string_view k_singleLineCommentHead = u"//";
+constexpr std::u16string_view k_importHead = u"#import ";
+constexpr std::u16string_view k_includeHead = u"#include ";
+
 // Every match of the literal `head` followed by ".*" (to the line terminator)
 // is deleted, or masked as `type` when a table is given.
 void processLinePattern(Units in, std::u16string_view head, MetaMarkersContainer* table, uint32_t type,
@@ -169,87 +195,139 @@ void processLinePattern(Units in, std::u16string_view head, MetaMarkersContainer
     out.append(in.data() + copied, in.size() - copied);
 }
 
+// Removing "//.*", then "#import .*", then "#include .*" cuts each line at the
+// first place where any of the three heads begins: every cut runs to the end of
+// its line, the line terminator stays, and no head can begin inside another
+// (only "//" holds a slash, and "#" stands only at the start of the other two).
+// So one scan does the three passes.
+void removeLineTailsInPlace(Buffer& text, bool removeImports) {
+    const Units in(text);
+    CompactingOutput out(text);
+    const char16_t* units = in.data();
+    const char16_t* end = units + in.size();
+    const char16_t* copied = units;
+    const auto startsWith = [end](const char16_t* at, std::u16string_view head) {
+        return static_cast<size_t>(end - at) >= head.size() && std::u16string_view(at, head.size()) == head;
+    };
+    for (const char16_t* i = units; (i = UnitSearch::findFirstOf(i, end, u'/', u'#', u'#')) != end;) {
+        const bool cut = *i == u'/' ? startsWith(i, k_singleLineCommentHead)
+                                    : (startsWith(i, k_includeHead) || (removeImports && startsWith(i, k_importHead)));
+        if (!cut) {
+            ++i;
+            continue;
+        }
+        out.append(copied, static_cast<size_t>(i - copied));
+        copied = i = UnitSearch::findLineTerminator(i + 2, end);
+    }
+    out.append(copied, static_cast<size_t>(end - copied));
+}
+
+// ---- White space ------------------------------------------------------------
+
+// "[\r\n\t]" -> " " and then "[ ]+" -> " " in one pass: every run of these four
+// units becomes one space. Folds out[from, end) in place, carrying whether the
+// unit in front was such a unit, and drops what the folding freed.
+void foldWhiteSpace(Buffer& out, size_t from, bool& afterSpace) {
+    char16_t* read = out.data() + from;
+    char16_t* const end = out.data() + out.size();
+    char16_t* written = read;
+    for (; read < end; ++read) {
+        const char16_t unit = *read;
+        const bool space = unit == u' ' || unit == u'\n' || unit == u'\r' || unit == u'\t';
+        *written = space ? u' ' : unit;
+        written += (space && afterSpace) ? 0 : 1;
+        afterSpace = space;
+    }
+    out.resize(static_cast<size_t>(written - out.data()));
+}
+
+void normalize(Units in, Buffer& out) {
+    out.assign(in.data(), in.size());
+    bool afterSpace = false;
+    foldWhiteSpace(out, 0, afterSpace);
+}
+
 // ---- Blocks -----------------------------------------------------------------
+
+// Appends the text that stays in the main text: as it is, or with its white
+// space folded when the last block pass does the normalising too (markers hold
+// no white space, so folding the runs between them folds the whole result).
+class RunWriter {
+public:
+    RunWriter(Buffer& out, bool normalizing) : _out(out), _normalizing(normalizing) {}
+
+    void appendRun(const char16_t* from, const char16_t* to) {
+        const size_t start = _out.size();
+        _out.append(from, static_cast<size_t>(to - from));
+        if (_normalizing) foldWhiteSpace(_out, start, _afterSpace);
+    }
+
+    void appendMarker(const Text& marker) {
+        appendText(_out, marker);
+        _afterSpace = false;
+    }
+
+private:
+    Buffer& _out;
+    bool _normalizing;
+    bool _afterSpace = false;
+};
 
 // One run of the block search of SourceCodeHelper over the whole text. After a
 // block is masked, a search from the start would cross the unchanged text in
 // front of it and the marker with the state it had in front of the opener
 // (depth 0, outside character literals), which is the state behind the closer:
 // so the scan just goes on.
-void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type, Buffer& out) {
-    size_t copied = 0;
-    int64_t depth = 0;
-    bool insideCharacterLiteral = false;
-    size_t blockStart = 0;
-    const size_t length = in.size();
+void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type,
+                RunWriter& writer) {
     const char16_t* units = in.data();
-    for (size_t i = 0; i < length; ++i) {
-        const char16_t unit = units[i];
-        if (insideCharacterLiteral) {
-            if (unit == u'\\') {
-                ++i;
-            } else if (unit == u'\'') {
-                insideCharacterLiteral = false;
+    const size_t length = in.size();
+    // Brackets come close together in Objective-C code: hand them out from
+    // the finder's mask instead of searching afresh after each one.
+    UnitFinder finder(units, length, u'\'', opener, closer);
+    size_t copied = 0;
+    size_t blockStart = 0;
+    int64_t depth = 0;
+    for (size_t i = 0;; ++i) {
+        i = finder.next(i);
+        if (i == length) break;
+        if (units[i] == u'\'') {
+            // Inside a character literal a backslash escapes the next unit.
+            const char16_t* end = units + length;
+            const char16_t* unit = units + i + 1;
+            for (;;) {
+                unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
+                if (unit == end || *unit == u'\'') break;
+                if (end - unit <= 1) {
+                    unit = end;
+                    break;
+                }
+                unit += 2;
             }
-        } else if (unit == u'\'') {
-            insideCharacterLiteral = true;
-        } else if (unit == opener) {
+            if (unit == end) break;
+            i = static_cast<size_t>(unit - units);
+        } else if (units[i] == opener) {
             if (++depth == 1) blockStart = i;
-        } else if (unit == closer) {
-            if (--depth == 0) {
-                out.append(units + copied, blockStart - copied);
-                appendMarker(out, table, in, blockStart, i + 1, type);
-                copied = i + 1;
-            }
+        } else if (--depth == 0) {
+            writer.appendRun(units + copied, units + blockStart);
+            const Text* marker = table.storeData(units + blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
+            if (marker != nullptr) writer.appendMarker(*marker);
+            copied = i + 1;
         }
     }
-    out.append(units + copied, length - copied);
+    writer.appendRun(units + copied, units + length);
 }
 
-// ---- White space ------------------------------------------------------------
-
-// "[\r\n\t]" -> " " and then "[ ]+" -> " " in one pass: every run of these four
-// units becomes one space.
-void normalize(Units in, Buffer& out) {
-    out.resize(in.size());
-    char16_t* written = out.data();
-    bool afterSpace = false;
-    for (const char16_t unit : in) {
-        if (unit == u' ' || unit == u'\n' || unit == u'\r' || unit == u'\t') {
-            if (!afterSpace) *written++ = u' ';
-            afterSpace = true;
-        } else {
-            *written++ = unit;
-            afterSpace = false;
-        }
-    }
-    out.resize(static_cast<size_t>(written - out.data()));
+void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type, Buffer& out) {
+    RunWriter writer(out, /*normalizing=*/false);
+    maskBlocks(in, opener, closer, table, type, writer);
 }
 
 // ---- Driving the passes -----------------------------------------------------
 
 Units unitsOf(const Text& text) { return Units(text.getBuffer(), static_cast<size_t>(text.length())); }
 
-// A chain of passes over two buffers that trade places.
-class PassChain {
-public:
-    explicit PassChain(const Text& text) : _current(text.getBuffer(), static_cast<size_t>(text.length())) {}
-
-    template <typename Pass>
-    PassChain& run(Pass&& pass) {
-        _next.clear();
-        _next.reserve(_current.size() + _current.size() / 8 + 16);
-        pass(Units(_current), _next);
-        _current.swap(_next);
-        return *this;
-    }
-
-    Text text() const { return Text(_current.data(), static_cast<int32_t>(_current.size())); }
-
-private:
-    Buffer _current;
-    Buffer _next;
-};
+Text textOf(const Buffer& buffer) { return Text(buffer.data(), static_cast<int32_t>(buffer.size())); }
 
 // Runs one pass on the record's text; nothing for a record without text.
 template <typename Pass>
@@ -259,31 +337,60 @@ void runOnRecord(PreprocessedSourceCode& record, Pass&& pass) {
     const Units in = unitsOf(*record.sourceCode);
     out.reserve(in.size() + in.size() / 8 + 16);
     pass(in, out);
-    record.sourceCode = Text(out.data(), static_cast<int32_t>(out.size()));
+    record.sourceCode = textOf(out);
 }
 
 bool isKind(uint32_t type) { return type <= MetaMarkerDataTypeSingleLineComments; }
 
-constexpr std::u16string_view k_singleLineCommentHead = u"//";
-constexpr std::u16string_view k_importHead = u"#import ";
-constexpr std::u16string_view k_includeHead = u"#include ";
+// Growing a large table walks all its nodes again, so an entry point makes
+// room at once for as many fragments as the text can give: half its double
+// quotes and one per opener (or, for injecting, per slash).
+void reserveForFragments(MetaMarkersContainer& table, Units in, bool forInjecting) {
+    const char16_t* begin = in.data();
+    const char16_t* end = begin + in.size();
+    const size_t twiceEstimate = forInjecting ? UnitSearch::weightedCount(begin, end, u'"', u'/', u'/')
+                                              : UnitSearch::weightedCount(begin, end, u'"', u'[', u'{');
+    table.reserve(twiceEstimate / 2);
+}
 
+// The passes of an entry point trade two buffers; the first pass reads the given
+// text itself. The buffers stay with the thread from one file to the next: a
+// large file's buffers would otherwise be fresh pages from the system every
+// time, and faulting them in costs more than some of the passes. They keep the
+// size of the largest file the thread has seen.
+struct ScratchBuffers {
+    Buffer first;
+    Buffer second;
+};
+
+ScratchBuffers& scratchBuffers(size_t inputLength) {
+    thread_local ScratchBuffers scratch;
+    scratch.first.clear();
+    scratch.second.clear();
+    scratch.first.reserve(inputLength + inputLength / 8 + 16);
+    scratch.second.reserve(inputLength + inputLength / 8 + 16);
+    return scratch;
+}
+
+// The passes of an entry point, in order.
 std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText& text, bool removeImports) {
     if (ExtendedAPI::isNilOrEmpty(text)) return nullptr;
     auto record = std::make_shared<PreprocessedSourceCode>();
     MetaMarkersContainer& table = *record->metaMarkers;
-    PassChain chain(*text);
-    chain.run([&](Units in, Buffer& out) { maskStrings(in, table, out); })
-        .run([](Units in, Buffer& out) { removeMultiLineComments(in, out); })
-        .run([](Units in, Buffer& out) { processLinePattern(in, k_singleLineCommentHead, nullptr, 0, out); });
-    if (removeImports) {
-        chain.run([](Units in, Buffer& out) { processLinePattern(in, k_importHead, nullptr, 0, out); });
-    }
-    chain.run([](Units in, Buffer& out) { processLinePattern(in, k_includeHead, nullptr, 0, out); })
-        .run([&](Units in, Buffer& out) { maskBlocks(in, u'[', u']', table, MetaMarkerDataTypeArray, out); })
-        .run([&](Units in, Buffer& out) { maskBlocks(in, u'{', u'}', table, MetaMarkerDataTypeCode, out); })
-        .run([](Units in, Buffer& out) { normalize(in, out); });
-    record->sourceCode = chain.text();
+    const Units input = unitsOf(*text);
+    reserveForFragments(table, input, /*forInjecting=*/false);
+    ScratchBuffers& scratch = scratchBuffers(input.size());
+    Buffer& first = scratch.first;
+    Buffer& second = scratch.second;
+
+    maskStrings(input, table, first);
+    removeMultiLineCommentsInPlace(first);
+    removeLineTailsInPlace(first, removeImports);  // single-line comments, imports, includes
+    maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second);
+    first.clear();
+    RunWriter normalizingWriter(first, /*normalizing=*/true);
+    maskBlocks(second, u'{', u'}', table, MetaMarkerDataTypeCode, normalizingWriter);
+    record->sourceCode = textOf(first);
     return record;
 }
 
@@ -303,13 +410,17 @@ std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForIn
     if (ExtendedAPI::isNilOrEmpty(text)) return nullptr;
     auto record = std::make_shared<PreprocessedSourceCode>();
     MetaMarkersContainer& table = *record->metaMarkers;
-    PassChain chain(*text);
-    chain.run([&](Units in, Buffer& out) { maskStrings(in, table, out); })
-        .run([&](Units in, Buffer& out) { maskMultiLineComments(in, table, out); })
-        .run([&](Units in, Buffer& out) {
-            processLinePattern(in, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, out);
-        });
-    record->sourceCode = chain.text();
+    const Units input = unitsOf(*text);
+    reserveForFragments(table, input, /*forInjecting=*/true);
+    ScratchBuffers& scratch = scratchBuffers(input.size());
+    Buffer& first = scratch.first;
+    Buffer& second = scratch.second;
+
+    maskStrings(input, table, first);
+    maskMultiLineComments(first, table, second);
+    first.clear();
+    processLinePattern(second, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, first);
+    record->sourceCode = textOf(first);
     return record;
 }
 
@@ -325,7 +436,10 @@ void SourceCodePreprocessor::removeComments(PreprocessedSourceCode& record) {
 }
 
 void SourceCodePreprocessor::removeMultiLineComments(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { ::removeMultiLineComments(in, out); });
+    runOnRecord(record, [](Units in, Buffer& out) {
+        out.assign(in.data(), in.size());
+        removeMultiLineCommentsInPlace(out);
+    });
 }
 
 void SourceCodePreprocessor::removeSingleLineComments(PreprocessedSourceCode& record) {
@@ -480,6 +594,33 @@ MarkerPhase nextPhase(MarkerPhase phase, char16_t unit) {
     return k_noMarker;
 }
 
+// What follows a "%" at `start` of a source: a whole marker ending at `stop`
+// (after its closing "%"), text that cannot continue one (`stop` is the first
+// unit that breaks the shape), or anything the unit-by-unit automaton has to
+// follow: the end of the source comes first, or the shape is broken by a "%",
+// in front of which the automaton's state must be kept as it is.
+struct MarkerShape {
+    enum Outcome { k_complete, k_broken, k_open } outcome;
+    size_t stop;
+};
+
+MarkerShape readMarkerShape(const char16_t* units, size_t start, size_t length) {
+    size_t i = start + 1;
+    const auto expect = [&](char16_t wanted) { return i < length && units[i] == wanted ? (++i, true) : false; };
+    const auto runOf = [&](bool (*belongs)(char16_t)) {
+        const size_t runStart = i;
+        while (i < length && belongs(units[i])) ++i;
+        return i > runStart;
+    };
+    const auto capital = [](char16_t unit) { return unit >= u'A' && unit <= u'Z'; };
+    const auto digit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    const bool whole = expect(u'_') && expect(u'_') && expect(u'A') && expect(u'G') && runOf(capital) &&
+                       expect(u'_') && expect(u'_') && expect(u'N') && runOf(digit) && expect(u'%');
+    if (whole) return {MarkerShape::k_complete, i};
+    if (i == length || units[i] == u'%') return {MarkerShape::k_open, i};
+    return {MarkerShape::k_broken, i};
+}
+
 struct MarkerAutomaton {
     size_t candidateStart = 0;
     MarkerPhase phase = k_noMarker;
@@ -496,6 +637,47 @@ struct Source {
     size_t length;
 };
 
+// The table entries already put back, by the address of their data: an open-
+// addressing set in one array, since a node-based set would allocate and miss
+// the cache for every marker of a large file.
+class UsedEntries {
+public:
+    size_t size() const { return _count; }
+
+    // False when the entry was already there.
+    bool insert(const void* entry) {
+        if ((_count + 1) * 2 > _slots.size()) grow();
+        for (size_t slot = slotOf(entry);; slot = (slot + 1) & (_slots.size() - 1)) {
+            if (_slots[slot] == entry) return false;
+            if (_slots[slot] == nullptr) {
+                _slots[slot] = entry;
+                ++_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    size_t slotOf(const void* entry) const {
+        // The address itself: the table's nodes lie one after another in its
+        // arena, in the order the markers were made, which is mostly the order
+        // in which they are put back, so the slots are visited in order too.
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(entry) >> 4) & (_slots.size() - 1);
+    }
+
+    void grow() {
+        std::vector<const void*> old = std::move(_slots);
+        _slots.assign(old.empty() ? 16 : old.size() * 2, nullptr);
+        _count = 0;
+        for (const void* entry : old) {
+            if (entry != nullptr) insert(entry);
+        }
+    }
+
+    std::vector<const void*> _slots;
+    size_t _count = 0;
+};
+
 }  // namespace
 
 void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, bool singlePass) {
@@ -505,16 +687,43 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
 
     // Instead of a copy of the whole table, the entries already put back: a
     // file's table is large and the attribute parser expands many short texts.
-    std::unordered_set<const Text*> used;
+    UsedEntries used;
     const Text original = *record.sourceCode;  // shares the buffer; only read
 
     std::vector<Source> sources{{original.getBuffer(), 0, static_cast<size_t>(original.length())}};
-    Buffer out;
+    // Kept with the thread like the pass buffers: expansions of whole files
+    // would otherwise fault in fresh pages as the output grows, and the many
+    // short expansions of attribute texts would each allocate.
+    thread_local Buffer expansionBuffer;
+    Buffer& out = expansionBuffer;
+    out.clear();
     out.reserve(static_cast<size_t>(original.length()) + 16);
     MarkerAutomaton automaton;
     std::vector<PercentInOutput> percents;  // full mode only
     size_t noMarkerStartAt = Buffer::npos;  // single-pass mode only
     bool allUsed = false;
+
+    // A marker-shaped text [matchStart, closing] has just been completed in the
+    // output: put its fragment back if its entry is pending. The automaton is
+    // already in the state behind the closing "%".
+    const auto putBack = [&](size_t matchStart, size_t closing) {
+        const Text marker(false, out.data() + matchStart, static_cast<int32_t>(closing + 1 - matchStart));
+        const auto entry = table.find(marker);
+        if (entry == table.end() || !used.insert(&entry->second)) return;  // stepped over, stays
+        out.resize(matchStart);
+        if (singlePass) {
+            automaton = {};
+            noMarkerStartAt = matchStart;
+        } else {
+            while (!percents.empty() && percents.back().position >= matchStart) {
+                if (percents.back().position == matchStart) automaton = percents.back().stateInFront;
+                percents.pop_back();
+            }
+        }
+        const Text& fragment = entry->second;
+        sources.push_back({fragment.getBuffer(), 0, static_cast<size_t>(fragment.length())});
+        allUsed = used.size() == table.size();
+    };
 
     while (!sources.empty() && !allUsed) {
         Source& source = sources.back();
@@ -526,10 +735,26 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
             // Nothing can be under way: copy up to the next "%" at once.
             const char16_t* begin = source.units + source.position;
             const char16_t* end = source.units + source.length;
-            const char16_t* percent = std::find(begin, end, u'%');
+            const char16_t* percent = UnitSearch::find(begin, end, u'%');
             out.append(begin, static_cast<size_t>(percent - begin));
             source.position = static_cast<size_t>(percent - source.units);
             if (percent == end) continue;
+
+            // Most markers lie whole inside one source: read them at once.
+            const size_t position = out.size();
+            const MarkerShape shape = readMarkerShape(source.units, source.position, source.length);
+            if (shape.outcome != MarkerShape::k_open && !(singlePass && position == noMarkerStartAt)) {
+                const size_t length = shape.stop - source.position;
+                out.append(source.units + source.position, length);
+                source.position = shape.stop;
+                if (!singlePass) percents.push_back({position, automaton});
+                if (shape.outcome == MarkerShape::k_broken) continue;  // the automaton stays idle
+                const size_t closing = position + length - 1;
+                if (!singlePass) percents.push_back({closing, {position, k_inDigits}});
+                automaton = {closing, k_afterPercent};
+                putBack(position, closing);
+                continue;
+            }
         }
         const char16_t unit = source.units[source.position++];
         const size_t position = out.size();
@@ -547,25 +772,7 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
         } else {
             automaton = {position, k_afterPercent};
         }
-        if (!completes) continue;
-
-        const Text marker(false, out.data() + matchStart, static_cast<int32_t>(position + 1 - matchStart));
-        const auto entry = table.find(marker);
-        if (entry == table.end() || !used.insert(&entry->second).second) continue;  // stepped over, stays
-
-        out.resize(matchStart);
-        if (singlePass) {
-            automaton = {};
-            noMarkerStartAt = matchStart;
-        } else {
-            while (!percents.empty() && percents.back().position >= matchStart) {
-                if (percents.back().position == matchStart) automaton = percents.back().stateInFront;
-                percents.pop_back();
-            }
-        }
-        const Text& fragment = entry->second;
-        sources.push_back({fragment.getBuffer(), 0, static_cast<size_t>(fragment.length())});
-        allUsed = used.size() == table.size();
+        if (completes) putBack(matchStart, position);
     }
     // Every entry put back: the rest is copied as it stands.
     for (auto source = sources.rbegin(); source != sources.rend(); ++source) {

@@ -1,6 +1,9 @@
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "Logic/Helpers/UnitSearch.h"
 
 namespace {
 
@@ -28,7 +31,8 @@ bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 }  // namespace
 
 MetaMarkersContainer::MetaMarkersContainer()
-    : _stringStorageAdapter(_metaMarkers, textOf(k_stringDataPrefix)),
+    : _metaMarkers(&_nodeArena),
+      _stringStorageAdapter(_metaMarkers, textOf(k_stringDataPrefix)),
       _arrayStorageAdapter(_metaMarkers, textOf(k_arrayDataPrefix)),
       _codeStorageAdapter(_metaMarkers, textOf(k_codeDataPrefix)),
       _paramsStorageAdapter(_metaMarkers, textOf(k_paramsDataPrefix)),
@@ -63,6 +67,21 @@ OptionalText MetaMarkersContainer::addData(Text&& data, uint32_t type) {
     MetaMarkersStorageAdapter* adapter = adapterForType(type);
     if (adapter == nullptr) return std::nullopt;
     return adapter->addData(std::move(data));
+}
+
+const Text* MetaMarkersContainer::storeData(const char16_t* units, int32_t length, uint32_t type) {
+    MetaMarkersStorageAdapter* adapter = adapterForType(type);
+    if (adapter == nullptr) return nullptr;
+    // Up to this length a text keeps its units inline. A longer one would get a
+    // heap block of its own, released one by one when the table goes, which
+    // for a large file costs more than the masking: it is copied into the
+    // arena instead and stored as a read-only view of that copy.
+    constexpr int32_t k_inlineLength = 27;
+    if (length <= k_inlineLength) return &adapter->storeData(units, length, /*asView=*/false);
+    auto* stored =
+        static_cast<char16_t*>(_fragmentArena.allocate(sizeof(char16_t) * static_cast<size_t>(length), alignof(char16_t)));
+    std::copy(units, units + length, stored);
+    return &adapter->storeData(stored, length, /*asView=*/true);
 }
 
 OptionalText MetaMarkersContainer::dataForMetaMarker(const OptionalText& marker) const {
@@ -140,10 +159,8 @@ TextRange MetaMarkersContainer::firstMetaMarkerInString(const char16_t* units, i
     if (start < 0) start = 0;
     int32_t i = start;
     while (i < limit) {
-        if (units[i] != u'%') {
-            ++i;
-            continue;
-        }
+        i = static_cast<int32_t>(UnitSearch::find(units + i, units + limit, u'%') - units);
+        if (i == limit) break;
         int32_t j = i + 1;
         auto expect = [&](char16_t unit) {
             if (j < limit && units[j] == unit) {

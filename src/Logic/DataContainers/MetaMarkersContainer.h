@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/DataContainers/MetaMarkersArena.h"
 #include "Logic/DataContainers/MetaMarkersStorageAdapter.h"
 #include "Logic/Helpers/TextRange.h"
 
@@ -53,6 +54,13 @@ public:
     OptionalText addData(const OptionalText& data, uint32_t type);
     OptionalText addData(const Text& data, uint32_t type);
     OptionalText addData(Text&& data, uint32_t type);
+    // Stores a copy of [units, units + length) as the data and gives the marker
+    // as it stands in the table (valid while the table lives), or null for a
+    // kind above 5: what a pass masking many fragments uses. A long fragment's
+    // copy is kept in the table's own storage and the stored text is a
+    // read-only view of it: every copy made of that text is independent, but a
+    // text moved out of the map must not outlive the table.
+    const Text* storeData(const char16_t* units, int32_t length, uint32_t type);
 
     // The fragment behind a marker of this table; absent for any other text.
     OptionalText dataForMetaMarker(const OptionalText& marker) const;
@@ -66,6 +74,10 @@ public:
     // Every marker whose fragment equals the data exactly, in no particular
     // order; empty for absent data.
     std::vector<Text> metaMarkersForData(const OptionalText& data) const;
+
+    // Room for this many more entries without rehashing: a hint from a pass
+    // that is about to mask many fragments.
+    void reserve(uint64_t additionalEntries) { _metaMarkers.reserve(_metaMarkers.size() + additionalEntries); }
 
     // Entries of all kinds together.
     uint64_t count() const { return static_cast<uint64_t>(_metaMarkers.size()); }
@@ -97,6 +109,11 @@ public:
 private:
     MetaMarkersStorageAdapter* adapterForType(uint32_t type);
 
+    // Nodes and the units of long fragments come from separate arenas, so the
+    // nodes lie densely one after another and dropping the table walks them as
+    // one stream.
+    MetaMarkersArena _nodeArena;
+    MetaMarkersArena _fragmentArena;
     MetaMarkersMap _metaMarkers;
     MetaMarkersStorageAdapter _stringStorageAdapter;
     MetaMarkersStorageAdapter _arrayStorageAdapter;

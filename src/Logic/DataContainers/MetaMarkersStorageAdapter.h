@@ -8,12 +8,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "APIExtensions/ExtendedAPI.h"
 
+// Hash of the marker map. A marker's hash is made from its number and its kind
+// letters, so the fragments a pass masks one after another, numbered in order,
+// land in buckets that follow each other: a file with hundreds of thousands of
+// fragments then fills its table walking the bucket array in order instead of
+// missing the cache on every insertion. Any other text hashes with TextHash.
+// Deliberately not noexcept: the standard library then keeps each key's hash
+// in its node and never hashes a key twice, neither when a new node is linked
+// in front of an existing one nor when the table grows.
+struct MetaMarkerHash {
+    size_t operator()(const Text& key) const;
+};
+
 // Marker text -> the fragment exactly as it stood in the text when it was cut out.
-using MetaMarkersMap = std::unordered_map<Text, Text, TextHash>;
+// Its nodes come from the table's arena (entries are never removed, so none is
+// freed before the table goes), which saves a heap allocation and a release per
+// masked fragment.
+using MetaMarkersMap = std::pmr::unordered_map<Text, Text, MetaMarkerHash>;
 
 class MetaMarkersStorageAdapter {
 public:
@@ -29,11 +45,21 @@ public:
     Text addData(const OptionalText& data);
     Text addData(const Text& data);
     Text addData(Text&& data);
+    // The same, giving the marker as it stands in the map: no copy, and valid
+    // as long as the map.
+    const Text& storeData(Text&& data);
+    // Stores a copy of [units, units + length), or with asView a read-only
+    // view of those units, which must then live as long as the map.
+    const Text& storeData(const char16_t* units, int32_t length, bool asView);
 
     uint64_t dataCount() const { return _dataCount; }
 
 private:
-    Text nextMetaMarker();
+    static constexpr int32_t k_maximumMarkerLength = 64;
+
+    // Writes the next marker into `marker` (room for k_maximumMarkerLength
+    // units) and returns its length.
+    int32_t writeNextMetaMarker(char16_t* marker);
 
     MetaMarkersMap& _metaMarkers;
     uint64_t _dataCount = 0;

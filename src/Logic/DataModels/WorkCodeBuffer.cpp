@@ -4,7 +4,8 @@
 #include "Logic/Helpers/SourceCodeHelper.h"
 
 Text WorkCodeBuffer::cut(TextRange range) {
-    Text element(_text, range.start, range.length);
+    // From the units: ICU's substring constructor costs twice as much.
+    Text element(_text.getBuffer() + range.start, range.length);
     consumeTo(range.end());
     return element;
 }

@@ -9,6 +9,7 @@
 #include "Logic/DataModels/CodeParseState.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 #include "support/ModelDump.h"
+#include "support/RandomText.h"
 #include "support/TextPrinter.h"
 
 namespace {
@@ -97,6 +98,71 @@ TEST(AttributeDataParser, BufferWithoutCompleteListGivesNoAttribute) {
 TEST(AttributeDataParser, ExpansionWithoutTableOnlyTrims) {
     EXPECT_EQ((std::vector<Text>{u"a", u"%__AGSP__N0%"}),
               AttributeDataParser::expandedMetaMarkersInParameters({u" a ", u"\t%__AGSP__N0% "}, nullptr, false));
+}
+
+// The split as defined: top-level parenthesis blocks masked in a scratch
+// table, the masked text split at every comma, each part trimmed and put back
+// in single-pass mode.
+std::vector<Text> literalSplitedParameters(const Text& text) {
+    PreprocessedSourceCode scratch;
+    scratch.sourceCode = text;
+    SourceCodePreprocessor::processParamsBlocksInCode(scratch);
+    std::vector<Text> parts;
+    const Text masked = *scratch.sourceCode;
+    int32_t start = 0;
+    for (int32_t i = 0; i <= masked.length(); ++i) {
+        if (i < masked.length() && masked.charAt(i) != u',') continue;
+        PreprocessedSourceCode part{Text(masked, start, i - start), scratch.metaMarkers};
+        part.sourceCode = part.sourceCode->trim();
+        SourceCodePreprocessor::expandMetaMarkers(part, /*singlePass=*/true);
+        parts.push_back(*part.sourceCode);
+        start = i + 1;
+    }
+    return parts;
+}
+
+TEST(AttributeDataParser, SplitEqualsMaskingSplittingAndExpanding) {
+    testsupport::RandomText random({u"(", u")", u",", u"'", u"\\", u"a", u" ", u"%__AGPB__N0%", u"%__AGPB__N1%",
+                                    u"%__AGSP__N0%", u"%__AG", u"__N1%", u"%", u"PB"},
+                                   21);
+    for (int round = 0; round < 20000; ++round) {
+        const Text text = random.next(16);
+        ASSERT_EQ(literalSplitedParameters(text), AttributeDataParser::splitedParameters(text))
+            << testsupport::printable(text);
+    }
+}
+
+// Customizers against the full expansion of each one on its own, over a
+// table whose fragments nest markers, hold "%" or marker characters at their
+// ends, and texts with unknown, repeated and overlapping markers.
+TEST(AttributeDataParser, CustomizerExpansionEqualsFullExpansion) {
+    auto file = std::make_shared<PreprocessedSourceCode>();
+    MetaMarkersContainer& table = *file->metaMarkers;
+    table.addData(Text(u"\"a\""), MetaMarkerDataTypeString);                 // %__AGSP__N0%
+    table.addData(Text(u"\"100%\""), MetaMarkerDataTypeString);              // %__AGSP__N1%
+    table.addData(Text(u"[@%__AGSP__N0%]"), MetaMarkerDataTypeArray);         // %__AGAR__N0%
+    table.addData(Text(u"{ x = %__AGAR__N0%; }"), MetaMarkerDataTypeCode);    // %__AGCB__N0%
+    table.addData(Text(u"AB"), MetaMarkerDataTypeArray);                      // %__AGAR__N1%
+    table.addData(Text(u""), MetaMarkerDataTypeArray);                        // %__AGAR__N2%
+    table.addData(Text(u"[%__AGSP__N1%, %__AGAR__N1%]"), MetaMarkerDataTypeArray);  // %__AGAR__N3%
+    table.addData(Text(u"[x%"), MetaMarkerDataTypeArray);                     // %__AGAR__N4%
+    testsupport::RandomText random({u"%__AGSP__N0%", u"%__AGSP__N1%", u"%__AGAR__N0%", u"%__AGCB__N0%",
+                                    u"%__AGAR__N1%", u"%__AGAR__N2%", u"%__AGAR__N3%", u"%__AGAR__N4%", u"%__AGSP__N9%", u"%__AG", u"SP__N0%", u"%",
+                                    u" ", u"x = @", u"\t"},
+                                   22);
+    for (int round = 0; round < 50000; ++round) {
+        std::vector<Text> parameters;
+        for (int i = round % 3; i >= 0; --i) parameters.push_back(random.next(8));
+        std::vector<Text> expected;
+        for (const Text& parameter : parameters) {
+            PreprocessedSourceCode one{AttributeDataParser::expandedMetaMarkersInParameters({parameter}, nullptr, false)[0],
+                                       file->metaMarkers};
+            SourceCodePreprocessor::expandMetaMarkers(one, /*singlePass=*/false);
+            expected.push_back(*one.sourceCode);
+        }
+        ASSERT_EQ(expected, AttributeDataParser::expandedMetaMarkersInParameters(parameters, file.get(), false))
+            << testsupport::printable(parameters[0]);
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::vector<ScannerCase> scannerCases() {
         {"categoryName", u"\\((?<!%)[@A-Za-z0-9_]+\\)", DeclarationScanner::categoryName,
          {u"(", u")", u"@", u"a", u"%", u" ", u"_"}},
         {"methodName", u"[^ ();*]+$", DeclarationScanner::methodName,
-         {u" ", u"(", u")", u";", u"*", u"a", u"\n", u"\r", u"\r\n", u"\u0085", u"-"}},
+         {u" ", u"(", u")", u";", u"*", u"a", u"\n", u"\r", u"\r\n", u"\u0085", u"\u2028", u"-"}},
         {"methodParameters", u"^[^;%]*[;%]", DeclarationScanner::methodParameters,
          {u";", u"%", u"a", u" ", u":", u"(", u")", u"\n"}},
         {"memberName", u"[^ ;*]+(?=;)", DeclarationScanner::memberName,

@@ -1,7 +1,8 @@
 // The keyword walk: the worked example of a header, its implementation file
 // and a protocol, model by model and field by field; the states and where
-// pending attributes and imports go; the mended cases; hostile input; and the
-// per-file form against the direct one.
+// pending attributes and imports go; imports, visibility keywords, blanks and
+// macros in method heads; hostile input; the per-file form against the direct
+// one; and the whole walk against its literal form.
 #include <filesystem>
 #include <thread>
 
@@ -12,7 +13,11 @@
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ParsedSourceFile.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
+#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+#include "support/LiteralHeaderParser.h"
 #include "support/ModelDump.h"
+#include "support/RandomText.h"
+#include "support/TemporaryFolder.h"
 #include "support/TextPrinter.h"
 
 namespace {
@@ -179,6 +184,9 @@ TEST(HeaderSectionParser, StatesAndPendingElements) {
         {"a forward protocol takes attributes and imports",
          u"#import <X.h>\nKL_ATTRIBUTE(X)\n@protocol Name;\n@interface A\n@end", "C:A[]{}"},
         {"a protocol definition", u"@protocol P @property int x; - (void)m; @end", "P:P[]{} props(x{}) methods(m/0{})"},
+        {"a code block ends protocol mode", u"@protocol P { int x; } - (void)m; @end", ""},
+        {"a code block of annotations only keeps protocol mode",
+         u"@protocol P { KL_ATTRIBUTE(X) } - (void)m; @end", "P:P[]{} methods(m/0{X()})"},
         {"@interface leaves a protocol without @end", u"@protocol P - (void)m; @interface A @end", "C:A[]{}"},
         {"@protocol inside an open class", u"@interface A @protocol P - (void)m; @end - (void)n; @end",
          "P:P[]{} methods(m/0{}) | C:A[]{} methods(n/0{})"},
@@ -211,8 +219,10 @@ TEST(HeaderSectionParser, SkippingImports) {
     EXPECT_EQ("C:A[<A.h> \"B.h\"]{}", parsed(Text(u"#import <A.h>\n#import \"B.h\"\n@interface A @end")));
 }
 
-// Cases that the walk as first written got wrong.
-TEST(HeaderSectionParser, MendedCases) {
+// An import operand must follow its keyword; visibility keywords start no
+// instance variable; blanks may follow a method's return type; macros after a
+// selector are not part of the method's name.
+TEST(HeaderSectionParser, ImportsVisibilityBlanksAndMacros) {
     const WalkCase cases[] = {
         {"an import operand must follow the keyword",
          u"void import(int x);\n@interface A : B {\n int _a;\n}\n@end", "C:A[]{} fields(_a{})"},
@@ -270,14 +280,15 @@ TEST(HeaderSectionParser, HostileInput) {
 // each file's models (here on several threads at once) and adding them in
 // file order.
 TEST(HeaderSectionParser, PerFileRecordsGiveTheSameContainers) {
+    // The hand-written files, and a generated tree when the generator is at
+    // hand (it is not on every machine that runs the tests).
     std::vector<Text> sources = {k_personHeader, k_personImplementation, k_storableProtocol};
-    const std::filesystem::path corpus = std::filesystem::temp_directory_path() / "kelp-parser-corpus";
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path corpus = folder / "corpus";
     const std::string synth = KELP_CORPUS_SYNTH;
     if (std::filesystem::exists(synth)) {
-        if (!std::filesystem::exists(corpus)) {
-            const std::string command = "python3 " + synth + " " + corpus.string() + " --files 12 --jobs 1 > /dev/null";
-            ASSERT_EQ(0, std::system(command.c_str()));
-        }
+        const std::string command = "python3 " + synth + " " + corpus.string() + " --files 12 --jobs 1 > /dev/null";
+        ASSERT_EQ(0, std::system(command.c_str()));
         std::vector<std::filesystem::path> paths;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
             if (entry.is_regular_file()) paths.push_back(entry.path());
@@ -314,6 +325,64 @@ TEST(HeaderSectionParser, PerFileRecordsGiveTheSameContainers) {
         EXPECT_EQ(dumpModel(*directProtocols.protocolModels()[i]), dumpModel(*laterProtocols.protocolModels()[i]));
     }
     EXPECT_GT(directClasses.classModels().size(), 0u);
+}
+
+// Holders as paths, so that two walks' models can be compared: each member
+// names the position of its holder among the additions.
+std::string dumpHolders(const ParsedSourceFile& file) {
+    std::string out;
+    for (const ParsedSourceFile::Addition& addition : file.additions()) {
+        const ProtocolModel& model = addition.classModel ? *addition.classModel : *addition.protocolModel;
+        for (const auto& property : model.propertiesList) out += property->holder == &model ? "p" : "P!";
+        for (const auto& method : model.methodsList) out += method->holder == &model ? "m" : "M!";
+        if (addition.classModel) {
+            for (const auto& field : addition.classModel->fieldsList) out += field->holder == &model ? "f" : "F!";
+        }
+        out += "|";
+    }
+    return out;
+}
+
+// The whole walk against its literal form (erased buffers, ICU patterns,
+// repeated replacements, every block walked) on random declaration-like
+// texts, from source text through the preprocessor to the finished models.
+TEST(HeaderSectionParser, WalkEqualsTheLiteralWalk) {
+    // Pieces of declarations, and whole declarations with noise between.
+    const std::vector<std::vector<std::u16string>> alphabets = {
+        {u"@interface ", u"@implementation ", u"@end ", u"@protocol ", u"@property ", u"KL_ATTRIBUTE", u"(", u")",
+         u"A", u"B", u" : ", u"<", u">", u",", u";", u"{", u"}", u" ", u"\n", u"- (void)", u"+(id) ", u"x", u"y:",
+         u"#import ", u"\"F.h\"", u"<K.h>", u"@private ", u"int ", u"*", u"[1]", u"%", u"'", u"@\"s,t\"", u"= ",
+         u"KL_ATTRIBUTE(Foo, a = @[@\"p\"]) ", u"import ", u"(int)"},
+        {u"@interface A : B <P, Q> ", u"@interface A(C) ", u"@interface A () ", u"@interface B ", u"@end\n",
+         u"@protocol P ", u"@protocol Q;\n", u"@protocol R <P> ", u"@implementation A ", u"@implementation B\n",
+         u"{ int _a; KL_ATTRIBUTE(X) Text *_b; @private int c, d; } ", u"{ KL_ATTRIBUTE(Z) } ",
+         u"- (void)m:(int)a with:(id)b; ", u"- (void) n; ", u"+ (id)s DEPRECATED; ", u"- (void)r:(void (^)(int))b; ",
+         u"@property (nonatomic) int p; ", u"@property (copy) void (^h)(int); ", u"KL_ATTRIBUTE(X, k = @\"v,w\") ",
+         u"KL_ATTRIBUTE(Y, r = NSMakeRange(1, 2), b = ^{ return @\"z\"; }) ", u"KL_ATTRIBUTE(Y) ", u"KL_ATTRIBUTE ",
+         u"#import <K.h>\n", u"#import \"F.h\"\n", u"- (void)d { [self go:@\"x\"]; } ", u"(", u")", u";", u"<",
+         u"{", u"}", u":", u"'", u"%", u"x ", u"/* c */", u"// c\n"},
+        {u"@interface A : B <P, Q> ", u"@interface A(C) ", u"@interface A () ", u"@interface B ", u"@end\n",
+         u"@end\n", u"@protocol P ", u"@protocol Q;\n", u"@implementation A ",
+         u"{ int _a; KL_ATTRIBUTE(X) Text *_b; @private int c, d; } ", u"{ KL_ATTRIBUTE(Z) } ",
+         u"- (void)m:(int)a with:(id)b; ", u"- (void) n; ", u"+ (id)s DEPRECATED; ", u"- (void)r:(void (^)(int))b; ",
+         u"@property (nonatomic) int p; ", u"@property (copy) void (^h)(int); ", u"KL_ATTRIBUTE(X, k = @\"v,w\") ",
+         u"KL_ATTRIBUTE(Y, r = NSMakeRange(1, 2), b = ^{ return @\"z\"; }) ", u"KL_ATTRIBUTE(Y) ",
+         u"#import <K.h>\n", u"#import \"F.h\"\n", u"- (void)d { [self go:@\"x\"]; } ", u"x "},
+    };
+    uint32_t seed = 31;
+    for (const auto& alphabet : alphabets) {
+        testsupport::RandomText random(alphabet, seed++);
+        for (int round = 0; round < 3000; ++round) {
+            const Text source = random.next(30);
+            const auto record = SourceCodePreprocessor::prepareCodeForParsingWithImports(source);
+            ParsedSourceFile fast;
+            ParsedSourceFile reference;
+            HeaderSectionParser::parsePreprocessedSourceCode(record, fast);
+            literal::parsePreprocessedSourceCode(record, reference);
+            ASSERT_EQ(dumpAdditions(reference), dumpAdditions(fast)) << testsupport::printable(source);
+            ASSERT_EQ(dumpHolders(reference), dumpHolders(fast)) << testsupport::printable(source);
+        }
+    }
 }
 
 TEST(HeaderSectionParser, NullContainersChangeNothing) {

@@ -11,6 +11,7 @@
 #include "Logic/DataModels/FieldModel.h"
 #include "Logic/DataModels/MethodModel.h"
 #include "Logic/DataModels/PropertyModel.h"
+#include "support/LiteralHeaderParser.h"
 #include "support/ModelDump.h"
 #include "support/RandomText.h"
 #include "support/TextPrinter.h"
@@ -60,35 +61,30 @@ TEST(MethodParser, NamesAndParameterCounts) {
     }
 }
 
+TEST(MethodParser, FirstSelectorWordEndsTheKeyWord) {
+    for (const auto& [keyWord, word] : std::vector<std::pair<const char16_t*, const char*>>{
+             {u"- (void)greetPerson", "greetPerson"}, {u"+(id)shared", "shared"}, {u"- (void)  greet", "greet"},
+             {u"- (Text *)name", "name"}, {u"- (void)", "~"}}) {
+        WorkCodeBuffer copy{Text(keyWord)};
+        EXPECT_EQ(word, utf8(MethodParser::extractMethodNameFromBuffer(copy)));
+    }
+}
+
 TEST(MethodParser, ParametersCount) {
     EXPECT_EQ(0u, MethodParser::parametersCountInMethodParameters(OptionalText()));
     EXPECT_EQ(0u, MethodParser::parametersCountInMethodParameters(Text(u"")));
     EXPECT_EQ(2u, MethodParser::parametersCountInMethodParameters(Text(u":withText:")));
 }
 
-// The reduction as defined, with ICU: innermost parentheses, then runs of "("
-// before a ")", until no "(" is left or a pass removes nothing; ":[^ ]*" by
-// ":"; words not directly before a ":" removed; everything but letters,
-// digits, "_" and ":" removed.
-Text literalOnlyParameterNames(const Text& input) {
-    Text text = input;
-    while (ExtendedAPI::numberOfMatchesToRegex(Text(u"\\("), text) > 0) {
-        const Text before = text;
-        ExtendedAPI::replaceRegex(Text(u"\\([^()]+\\)"), Text(), text);
-        ExtendedAPI::replaceRegex(Text(u"\\(+\\)"), Text(), text);
-        if (text == before) break;
-    }
-    ExtendedAPI::replaceRegex(Text(u":[^ ]*"), Text(u":"), text);
-    ExtendedAPI::replaceRegex(Text(u"[A-Za-z0-9_]+(?![:A-Za-z0-9_])"), Text(), text);
-    ExtendedAPI::replaceRegex(Text(u"[^A-Za-z0-9_:]"), Text(), text);
-    return text;
-}
-
+// The reduction as defined (innermost parentheses, then runs of "(" before a
+// ")", until no "(" is left or a pass removes nothing; ":[^ ]*" by ":"; words
+// not directly before a ":" removed; everything but letters, digits, "_" and
+// ":" removed), done by ICU replacements.
 TEST(MethodParser, ReductionEqualsTheRepeatedReplacements) {
     testsupport::RandomText random({u"(", u")", u"(", u")", u"a", u"b1", u":", u" ", u";", u"%", u"^", u"*", u"\n"}, 11);
     for (int round = 0; round < 20000; ++round) {
         const Text text = random.next(24);
-        ASSERT_EQ(literalOnlyParameterNames(text), MethodParser::onlyParameterNamesFrom(text))
+        ASSERT_EQ(literal::onlyParameterNamesFrom(text), MethodParser::onlyParameterNamesFrom(text))
             << testsupport::printable(text);
     }
 }

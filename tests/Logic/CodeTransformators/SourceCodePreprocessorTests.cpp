@@ -286,6 +286,23 @@ TEST(SourceCodePreprocessor, HostileInputs) {
     record = SourceCodePreprocessor::prepareCodeForInjecting(openers);
     EXPECT_EQ(*record->sourceCode, openers);
 
+    // Fragments nested 100,000 deep expand without deep recursion, in either mode.
+    for (const bool singlePass : {false, true}) {
+        PreprocessedSourceCode chain;
+        Text marker;
+        for (int32_t i = 0; i < count; ++i) {
+            Text fragment(u"(");
+            fragment.append(marker).append(u")");
+            marker = *chain.metaMarkers->addData(fragment, MetaMarkerDataTypeParams);
+        }
+        chain.sourceCode = marker;
+        SourceCodePreprocessor::expandMetaMarkers(chain, singlePass);
+        Text expected;
+        for (int32_t i = 0; i < count; ++i) expected.append(char16_t(u'('));
+        for (int32_t i = 0; i < count; ++i) expected.append(char16_t(u')'));
+        EXPECT_EQ(*chain.sourceCode, expected);
+    }
+
     // NUL units and lone surrogates are ordinary units.
     const char16_t odd[] = {u'a', 0, u'"', 0xD800, u'"', 0xDC00, u'/', u'/', 0xDFFF, 0, u'\n', u'{', 0xD800, u'}'};
     const Text oddText(odd, static_cast<int32_t>(sizeof odd / sizeof odd[0]));

@@ -95,6 +95,28 @@ TEST(MetaMarkersContainer, IsMetaMarkerTestsThePrefixOnly) {
     EXPECT_FALSE(MetaMarkersContainer::isMetaMarker(line, 2, 5, MetaMarkerDataTypeCode));
 }
 
+// Long fragments are kept in the table's own storage; what a caller gets is
+// its own copy and outlives the table.
+TEST(MetaMarkersContainer, StoredFragmentsOutliveTheirTableWhenCopied) {
+    const Text fragment(u"{ a long block of code that does not fit inline in a text, [x y] }");
+    OptionalText copy;
+    Text marker;
+    {
+        MetaMarkersContainer table;
+        const Text* stored = table.storeData(fragment.getBuffer(), fragment.length(), MetaMarkerDataTypeCode);
+        ASSERT_NE(stored, nullptr);
+        marker = *stored;
+        EXPECT_EQ(marker, T(u"%__AGCB__N0%"));
+        copy = table.dataForMetaMarker(marker);
+        MetaMarkersMap copiedMap = table.dictionary();
+        EXPECT_EQ(copiedMap.at(marker), fragment);
+        EXPECT_EQ(table.storeData(u"x", 1, 6), nullptr);
+    }
+    EXPECT_EQ(copy, fragment);
+    copy->append(u"!");
+    EXPECT_EQ(copy->length(), fragment.length() + 1);
+}
+
 TEST(MetaMarkersContainer, DictionaryIsLive) {
     MetaMarkersContainer table;
     MetaMarkersMap& map = table.dictionary();

@@ -1,0 +1,292 @@
+#include "support/LiteralHeaderParser.h"
+
+#include <unicode/uchar.h>
+
+#include "Logic/DataContainers/AttributeModelsContainer.h"
+#include "Logic/DataContainers/MetaMarkersContainer.h"
+#include "Logic/DataModels/AttributeModel.h"
+#include "Logic/DataModels/ClassModel.h"
+#include "Logic/DataModels/FieldModel.h"
+#include "Logic/DataModels/MethodModel.h"
+#include "Logic/DataModels/PropertyModel.h"
+#include "Logic/DataModels/ProtocolModel.h"
+#include "Logic/Helpers/SourceCodeHelper.h"
+#include "support/LiteralPreprocessor.h"
+
+namespace literal {
+
+namespace {
+
+// Compiled once per pattern; only ever read.
+#define KELP_LITERAL_PATTERN(name, source)                                              \
+    const icu::RegexPattern& name() {                                                  \
+        static const std::unique_ptr<icu::RegexPattern> compiled =                     \
+            ExtendedAPI::regexFromString(Text(source));                                \
+        return *compiled;                                                              \
+    }
+
+KELP_LITERAL_PATTERN(keyWordRegex, u"([-+][ \t]*\\([^\\(\\)]+\\)[ \t]*){0,1}[%@A-Za-z0-9_]+")
+KELP_LITERAL_PATTERN(importFileRegex, u"^[ ]*[<%][^%<>]+[>%]")
+KELP_LITERAL_PATTERN(protocolDeclarationRegex,
+                     u"^[ ]*[A-Za-z0-9_]+(\\((?<!%)[@A-Za-z0-9_]+\\)){0,1}([ ]*\\:[ ]*[A-Za-z0-9_]+[ ]*(\\<[^<>]+\\>){0,1}){0,1}")
+KELP_LITERAL_PATTERN(nameRegex, u"(?<!%)[@A-Za-z0-9_]+")
+KELP_LITERAL_PATTERN(protocolNameRegex, u"<[^<]+?>")
+KELP_LITERAL_PATTERN(categoryNameRegex, u"\\((?<!%)[@A-Za-z0-9_]+\\)")
+KELP_LITERAL_PATTERN(methodNameRegex, u"[^ ();*]+$")
+KELP_LITERAL_PATTERN(methodParametersRegex, u"^[^;%]*[;%]")
+KELP_LITERAL_PATTERN(memberNameRegex, u"[^ ;*]+(?=;)")
+
+#undef KELP_LITERAL_PATTERN
+
+struct State {
+    std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo;
+    Text buffer;
+    std::shared_ptr<AttributeModelsContainer> pending = std::make_shared<AttributeModelsContainer>();
+    std::vector<Text> imports;
+    std::shared_ptr<ClassModel> currentClass;
+    std::shared_ptr<ProtocolModel> currentProtocol;
+    ParsedSourceFile* parsed = nullptr;
+    bool protocolMode = false;
+    bool fieldMode = false;
+};
+
+OptionalText extract(const icu::RegexPattern& pattern, Text& buffer) {
+    return SourceCodeHelper::extractElement(pattern, buffer);
+}
+
+void takeAttributes(State& state, AnnotatedElementModel& element) {
+    element.attributeModels = state.pending;
+    state.pending = std::make_shared<AttributeModelsContainer>();
+}
+
+void takeImports(State& state, ProtocolModel& model) {
+    model.filesToImport.insert(model.filesToImport.end(), state.imports.begin(), state.imports.end());
+    state.imports.clear();
+}
+
+Text without(Text text, const char16_t* characters) {
+    for (const char16_t* c = characters; *c; ++c) {
+        for (int32_t i = text.indexOf(*c); i >= 0; i = text.indexOf(*c)) text.remove(i, 1);
+    }
+    return text;
+}
+
+bool isBlank(char16_t unit) { return unit == u'\t' || u_charType(unit) == U_SPACE_SEPARATOR; }
+
+Text trimmed(const Text& text) {
+    int32_t start = 0;
+    int32_t end = text.length();
+    while (start < end && isBlank(text.charAt(start))) ++start;
+    while (end > start && isBlank(text.charAt(end - 1))) --end;
+    return Text(text, start, end - start);
+}
+
+void parseHead(State& state, ProtocolModel& model, Text& headCopy) {
+    headCopy = extract(protocolDeclarationRegex(), state.buffer).value_or(Text());
+    model.name = extract(nameRegex(), headCopy);
+    OptionalText list = extract(protocolNameRegex(), headCopy);
+    if (!list) {
+        model.protocolList = std::nullopt;
+    } else {
+        const Text names = without(*list, u"<> ");
+        std::vector<Text> pieces(1);
+        for (int32_t i = 0; i < names.length(); ++i) {
+            if (names.charAt(i) == u',') pieces.emplace_back();
+            else pieces.back().append(names.charAt(i));
+        }
+        model.protocolList = pieces;
+    }
+    if (state.protocolMode) {
+        Text rest = state.buffer;
+        rest.trim();
+        if (rest.startsWith(u";")) state.protocolMode = false;
+    }
+}
+
+std::shared_ptr<ClassModel> parseClassHead(State& state) {
+    auto model = std::make_shared<ClassModel>();
+    Text headCopy;
+    parseHead(state, *model, headCopy);
+    OptionalText category = extract(categoryNameRegex(), headCopy);
+    if (category) model->categoryName = without(*category, u"()");
+    return model;
+}
+
+void walk(State& state);
+
+void processAttribute(State& state) {
+    const TextRange block = SourceCodeHelper::firstBlockInString(state.buffer, u'(', u')');
+    if (block.isEmpty()) return;
+    const Text inner(state.buffer, block.start + 1, block.length - 2);
+    SourceCodeHelper::removeProcessedCodeFromBuffer(state.buffer, block);
+
+    PreprocessedSourceCode scratch;
+    scratch.sourceCode = inner;
+    processBlocksInCode(scratch, u'(', u')', MetaMarkerDataTypeParams);
+    std::vector<Text> parameters;
+    const Text masked = *scratch.sourceCode;
+    int32_t start = 0;
+    for (int32_t i = 0; i <= masked.length(); ++i) {
+        if (i < masked.length() && masked.charAt(i) != u',') continue;
+        PreprocessedSourceCode part{trimmed(Text(masked, start, i - start)), scratch.metaMarkers};
+        expandMetaMarkers(part, /*singlePass=*/true);
+        parameters.push_back(*part.sourceCode);
+        start = i + 1;
+    }
+    auto attribute = std::make_shared<AttributeModel>();
+    attribute->classType = parameters.front();
+    for (size_t i = 1; i < parameters.size(); ++i) {
+        PreprocessedSourceCode customizer{trimmed(parameters[i]), state.sourceCodeInfo->metaMarkers};
+        expandMetaMarkers(customizer, /*singlePass=*/false);
+        attribute->objectCustomizers.push_back(*customizer.sourceCode);
+    }
+    state.pending->addAttributeModel(attribute);
+}
+
+ProtocolModel* holder(State& state) {
+    return state.protocolMode ? state.currentProtocol.get() : state.currentClass.get();
+}
+
+void processMethod(State& state, const Text& keyWord) {
+    auto method = std::make_shared<MethodModel>();
+    Text keyWordCopy = keyWord;
+    const Text firstWord = extract(methodNameRegex(), keyWordCopy).value_or(Text());
+    OptionalText cut = extract(methodParametersRegex(), state.buffer);
+    const Text parameters = cut ? onlyParameterNamesFrom(*cut) : Text();
+    method->name = Text(firstWord).append(parameters);
+    uint64_t count = 0;
+    for (int32_t i = 0; i < parameters.length(); ++i) count += parameters.charAt(i) == u':';
+    method->parametersCount = ExtendedAPI::isNilOrEmpty(parameters) ? 0 : count;
+    takeAttributes(state, *method);
+    if (ProtocolModel* target = holder(state)) {
+        method->holder = target;
+        target->methodsList.push_back(method);
+    }
+}
+
+void processProperty(State& state) {
+    auto property = std::make_shared<PropertyModel>();
+    property->name = extract(memberNameRegex(), state.buffer);
+    takeAttributes(state, *property);
+    if (ProtocolModel* target = holder(state)) {
+        property->holder = target;
+        target->propertiesList.push_back(property);
+    }
+}
+
+void processField(State& state) {
+    if (!state.currentClass) return;
+    auto field = std::make_shared<FieldModel>();
+    field->name = extract(memberNameRegex(), state.buffer);
+    takeAttributes(state, *field);
+    field->holder = state.currentClass.get();
+    state.currentClass->fieldsList.push_back(field);
+}
+
+void processFieldsBlock(State& state, const Text& keyWord) {
+    if (!MetaMarkersContainer::isMetaMarker(keyWord, MetaMarkerDataTypeCode)) return;
+    OptionalText data = state.sourceCodeInfo->metaMarkers->dataForMetaMarker(keyWord);
+    if (!data) return;
+    PreprocessedSourceCode block;
+    block.sourceCode = *data;
+    normalizeText(block);
+    const Text saved = state.buffer;
+    state.buffer = *block.sourceCode;
+    state.fieldMode = true;
+    walk(state);
+    state.buffer = saved;
+    state.fieldMode = false;
+}
+
+void processImport(State& state) {
+    if (state.currentClass) return;
+    OptionalText operand = extract(importFileRegex(), state.buffer);
+    if (!operand) return;
+    while (operand->startsWith(u" ")) operand->remove(0, 1);
+    if (operand->startsWith(u"<")) {
+        state.imports.push_back(*operand);
+        return;
+    }
+    OptionalText quoted = state.sourceCodeInfo->metaMarkers->dataForMetaMarker(*operand);
+    if (quoted) state.imports.push_back(*quoted);
+}
+
+void processKeyWord(State& state, const Text& keyWord) {
+    if (keyWord == Text(u"KL_ATTRIBUTE")) {
+        processAttribute(state);
+    } else if (state.fieldMode) {
+        for (const char16_t* visibility : {u"@private", u"@protected", u"@public", u"@package"}) {
+            if (keyWord == Text(visibility)) return;
+        }
+        state.protocolMode = false;
+        processField(state);
+    } else if (keyWord == Text(u"@interface")) {
+        state.protocolMode = false;
+        auto model = parseClassHead(state);
+        takeAttributes(state, *model);
+        takeImports(state, *model);
+        state.currentClass = model;
+    } else if (keyWord == Text(u"@implementation")) {
+        state.protocolMode = false;
+        auto model = parseClassHead(state);
+        takeImports(state, *model);
+        state.parsed->addClassModel(model);
+    } else if (keyWord == Text(u"@end")) {
+        if (state.protocolMode) {
+            state.protocolMode = false;
+            if (state.currentProtocol) state.parsed->addProtocolModel(state.currentProtocol);
+            state.currentProtocol = nullptr;
+        } else {
+            if (state.currentClass) state.parsed->addClassModel(state.currentClass);
+            state.currentClass = nullptr;
+        }
+    } else if (keyWord == Text(u"@property")) {
+        processProperty(state);
+    } else if (keyWord.startsWith(u"-") || keyWord.startsWith(u"+")) {
+        processMethod(state, keyWord);
+    } else if (keyWord.startsWith(u"%")) {
+        processFieldsBlock(state, keyWord);
+    } else if (keyWord == Text(u"import")) {
+        state.protocolMode = false;
+        processImport(state);
+    } else if (keyWord == Text(u"@protocol")) {
+        state.protocolMode = true;
+        auto model = std::make_shared<ProtocolModel>();
+        Text headCopy;
+        parseHead(state, *model, headCopy);
+        takeAttributes(state, *model);
+        takeImports(state, *model);
+        state.currentProtocol = model;
+    }
+}
+
+void walk(State& state) {
+    while (OptionalText keyWord = extract(keyWordRegex(), state.buffer)) processKeyWord(state, *keyWord);
+}
+
+}  // namespace
+
+void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo, ParsedSourceFile& parsed) {
+    if (!sourceCodeInfo || !sourceCodeInfo->sourceCode) return;
+    State state;
+    state.sourceCodeInfo = sourceCodeInfo;
+    state.buffer = *sourceCodeInfo->sourceCode;
+    state.parsed = &parsed;
+    walk(state);
+}
+
+Text onlyParameterNamesFrom(const Text& input) {
+    Text text = input;
+    while (ExtendedAPI::numberOfMatchesToRegex(Text(u"\\("), text) > 0) {
+        const Text before = text;
+        ExtendedAPI::replaceRegex(Text(u"\\([^()]+\\)"), Text(), text);
+        ExtendedAPI::replaceRegex(Text(u"\\(+\\)"), Text(), text);
+        if (text == before) break;
+    }
+    ExtendedAPI::replaceRegex(Text(u":[^ ]*"), Text(u":"), text);
+    ExtendedAPI::replaceRegex(Text(u"[A-Za-z0-9_]+(?![:A-Za-z0-9_])"), Text(), text);
+    ExtendedAPI::replaceRegex(Text(u"[^A-Za-z0-9_:]"), Text(), text);
+    return text;
+}
+
+}  // namespace literal

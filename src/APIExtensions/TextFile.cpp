@@ -156,10 +156,14 @@ OptionalText TextFile::loadTextFile(const Text& path) {
     return decodeFileBytes(*bytes);
 }
 
-void TextFile::saveText(const OptionalText& text, const Text& path) {
-    if (!text.has_value()) return;
-    const std::string bytes = TextConversion::toUtf8(*text);
-    const std::string target = TextConversion::fileSystemBytes(path);
+namespace {
+
+bool isSymbolicLink(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+void saveBytes(const std::string& bytes, const std::string& target) {
     if (!isUsablePath(target)) return;
     // Never write through a symbolic link: it could point anywhere outside the
     // destination folder. The link itself is replaced by a regular file.
@@ -167,10 +171,7 @@ void TextFile::saveText(const OptionalText& text, const Text& path) {
     constexpr int kOpenFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(target.c_str(), kOpenFlags, 0666);
     if (fd < 0 && errno == ELOOP) {
-        struct stat info;
-        if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(target.c_str()) == 0) {
-            fd = ::open(target.c_str(), kOpenFlags, 0666);
-        }
+        if (isSymbolicLink(target) && ::unlink(target.c_str()) == 0) fd = ::open(target.c_str(), kOpenFlags, 0666);
     }
     if (fd < 0) return;
     // Only a regular file is rewritten; a FIFO or device at the path is left alone.
@@ -191,10 +192,38 @@ void TextFile::saveText(const OptionalText& text, const Text& path) {
     ::close(fd);
 }
 
+// Whether the file at `target` holds `text`, given `encoded`, its UTF-8 form.
+// Equal bytes mean equal text unless the text is one that loading would not
+// give back from its own UTF-8 (it begins with U+FEFF, which loading takes for
+// a mark, or holds a lone surrogate, which encoding replaced); other bytes can
+// still decode to the text (a marked or UTF-16 file), so those are decoded.
+bool holdsText(const std::string& target, const Text& text, const std::string& encoded, bool encodedExactly) {
+    if (isSymbolicLink(target)) return false;
+    std::optional<std::string> bytes = readWholeFile(target);
+    if (!bytes.has_value()) return false;
+    const bool startsWithMark = !text.isEmpty() && text.charAt(0) == 0xFEFF;
+    if (*bytes == encoded && encodedExactly && !startsWithMark) return true;
+    return TextFile::decodeFileBytes(*bytes) == text;
+}
+
+}  // namespace
+
+void TextFile::saveText(const OptionalText& text, const Text& path) {
+    if (!text.has_value()) return;
+    saveBytes(TextConversion::toUtf8(*text), TextConversion::fileSystemBytes(path));
+}
+
 bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
-    struct stat info;
+    bool encodedExactly = false;
+    const std::string encoded = TextConversion::toUtf8(text, &encodedExactly);
+    return holdsText(TextConversion::fileSystemBytes(path), text, encoded, encodedExactly);
+}
+
+bool TextFile::saveTextIfChanged(const Text& text, const Text& path) {
+    bool encodedExactly = false;
+    const std::string encoded = TextConversion::toUtf8(text, &encodedExactly);
     const std::string target = TextConversion::fileSystemBytes(path);
-    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return false;
-    OptionalText loaded = loadTextFile(path);
-    return loaded.has_value() && *loaded == text;
+    if (holdsText(target, text, encoded, encodedExactly)) return false;
+    saveBytes(encoded, target);
+    return true;
 }

@@ -36,6 +36,12 @@ public:
     // replaces it.
     static bool fileHasNotChangedFrom(const Text& path, const Text& text);
 
+    // fileHasNotChangedFrom followed, when it says false, by saveText: what
+    // every writer of generated text does. The text is encoded once, and an
+    // unchanged file is recognised by its bytes without decoding it. Returns
+    // true when the file was written.
+    static bool saveTextIfChanged(const Text& text, const Text& path);
+
     // Decoding of a file's bytes (fewer than 2 GiB) as loadTextFile does it.
     static Text decodeFileBytes(std::string_view bytes);
 };

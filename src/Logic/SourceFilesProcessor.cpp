@@ -3,15 +3,25 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "APIExtensions/TextFile.h"
 #include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
+#include "Logic/CodeParsers/HeaderSectionParser.h"
+#include "Logic/DataContainers/ParsedSourceFile.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/DataModels/ClassModel.h"
 #include "Logic/Helpers/GeneratedFileNames.h"
+#include "Logic/Helpers/ParallelWork.h"
+#include "Logic/Helpers/SourceFileHelper.h"
 
 namespace {
 
@@ -55,17 +65,86 @@ std::vector<Text> folderEntryNames(const Text& folderPath) {
 
 }  // namespace
 
-void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& /*destinationPath*/,
-                                                              const Text& /*sourcePath*/) {
-    // Reading the sources into the containers is not built yet, so a run has
-    // nothing to write and does nothing between the banners.
+void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath) {
+    generateAttributeFactoriesIntoPath(destinationPath, sourcePath, defaultThreadCount());
+}
+
+void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath,
+                                                              unsigned threadCount) {
+    ClassModelsContainer classes;
+    ProtocolModelsContainer protocols;
+    gatherClassesInfoFromSourceCodePath(sourcePath, classes, protocols, threadCount);
+    generateAttributeFactoriesIntoPath(destinationPath, classes, protocols, threadCount);
+    generateCodeCollectorIntoPath(destinationPath, classes);
+    removeAbsoletedFactoriesFromPath(destinationPath, classes);
+}
+
+unsigned SourceFilesProcessor::defaultThreadCount() { return ParallelWork::usableCoreCount(); }
+
+void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
+                                                               ProtocolModelsContainer& protocols,
+                                                               unsigned threadCount) {
+    const std::vector<Text> files = SourceFileHelper::sourceCodeFilesFromPath(sourcePath);
+    const size_t workerCount = std::min<size_t>(threadCount, files.size());
+    if (workerCount <= 1) {
+        for (const Text& path : files) gatherClassInfoFromFile(path, classes, protocols, /*skipImports=*/false);
+        return;
+    }
+
+    // Workers take files in list order and park each file's models in its
+    // slot; this thread adds the slots strictly in file order as they fill,
+    // which is the only order in which merging gives the one-thread result.
+    std::vector<std::optional<ParsedSourceFile>> slots(files.size());
+    std::mutex slotsMutex;
+    std::condition_variable slotFilled;
+    std::atomic<size_t> nextFile{0};
+    auto work = [&] {
+        for (size_t index = nextFile++; index < files.size(); index = nextFile++) {
+            ParsedSourceFile parsed;
+            gatherClassInfoFromFile(files[index], parsed, /*skipImports=*/false);
+            {
+                std::lock_guard<std::mutex> lock(slotsMutex);
+                slots[index].emplace(std::move(parsed));
+            }
+            slotFilled.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(workerCount);
+    for (size_t i = 0; i < workerCount; ++i) workers.emplace_back(work);
+
+    for (size_t index = 0; index < files.size(); ++index) {
+        ParsedSourceFile parsed;
+        {
+            std::unique_lock<std::mutex> lock(slotsMutex);
+            slotFilled.wait(lock, [&] { return slots[index].has_value(); });
+            parsed = std::move(*slots[index]);
+            slots[index].reset();
+        }
+        parsed.addModelsTo(classes, protocols);
+    }
+    for (std::thread& worker : workers) worker.join();
+}
+
+void SourceFilesProcessor::gatherClassInfoFromFile(const Text& path, ClassModelsContainer& classes,
+                                                   ProtocolModelsContainer& protocols, bool skipImports) {
+    const OptionalText text = TextFile::loadTextFile(path);
+    if (ExtendedAPI::isNilOrEmpty(text)) return;
+    HeaderSectionParser::parseSourceCode(text, &classes, &protocols, skipImports);
+}
+
+void SourceFilesProcessor::gatherClassInfoFromFile(const Text& path, ParsedSourceFile& parsed, bool skipImports) {
+    const OptionalText text = TextFile::loadTextFile(path);
+    if (ExtendedAPI::isNilOrEmpty(text)) return;
+    HeaderSectionParser::parseSourceCode(text, parsed, skipImports);
 }
 
 void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath,
                                                               const ClassModelsContainer& classes,
-                                                              const ProtocolModelsContainer& protocols) {
+                                                              const ProtocolModelsContainer& protocols,
+                                                              unsigned threadCount) {
     MainAttributesCodeGenerator::generateFilesForClasses(classes.classModels(), protocols.protocolModels(),
-                                                         destinationPath);
+                                                         destinationPath, threadCount);
 }
 
 void SourceFilesProcessor::generateCodeCollectorIntoPath(const Text& destinationPath, const ClassModelsContainer& classes) {
@@ -81,8 +160,7 @@ void SourceFilesProcessor::generateCodeCollectorIntoPath(const Text& destination
         text.append(u"#import \"").append(MainAttributesCodeGenerator::attrFileNameForClassModel(*model)).append(u"\"\n");
     }
     const Text path = GeneratedFileNames::pathInFolder(destinationPath, Text(k_collectorFileName));
-    if (TextFile::fileHasNotChangedFrom(path, text)) return;
-    TextFile::saveText(text, path);
+    TextFile::saveTextIfChanged(text, path);
 }
 
 void SourceFilesProcessor::removeAbsoletedFactoriesFromPath(const Text& destinationPath,

@@ -43,17 +43,22 @@ Text ClassAttributesCodeGenerator::elementType() const { return Text(u"class"); 
 Text ClassAttributesCodeGenerator::sectionType() const { return Text(u"Class"); }
 
 Text ClassAttributesCodeGenerator::generateCodeForClassModel(const ClassModel& model) const {
+    return generateCodeForClassModel(model, classSectionForClassModel(model));
+}
+
+Text ClassAttributesCodeGenerator::classSectionForClassModel(const ClassModel& model) const {
+    if (!hasAttributeModels(&model)) return Text();
+    Text classSection = generateCodeForModel(model);
+    if (!classSection.isEmpty()) decorateSectionIn(classSection);
+    return classSection;
+}
+
+Text ClassAttributesCodeGenerator::generateCodeForClassModel(const ClassModel& model, const Text& classSection) const {
     Text text;
     ExtendedAPI::appendLine(text, FieldsAttributesCodeGenerator::shared().generateCodeForModelsList(model.fieldsList));
     ExtendedAPI::appendLine(text, PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(model.propertiesList));
     ExtendedAPI::appendLine(text, MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(model.methodsList));
-    if (hasAttributeModels(&model)) {
-        Text classSection = generateCodeForModel(model);
-        if (!classSection.isEmpty()) {
-            decorateSectionIn(classSection);
-            ExtendedAPI::appendLine(text, classSection);
-        }
-    }
+    ExtendedAPI::appendLine(text, classSection);
     if (!text.isEmpty()) decorateCategoryDefinitionFor(model, text);
     return text;
 }

@@ -26,6 +26,15 @@ public:
     // class nor any of its members has an attribute.
     Text generateCodeForClassModel(const ClassModel& model) const;
 
+    // The same in two steps. The class section, decorated ("" without class
+    // attributes), is the only part that reads the class's own attribute
+    // models, which folding a later class's protocols can still change (they
+    // may be a protocol's, shared); the rest reads members, which nothing
+    // changes any more. So the first step must run when the class's turn
+    // comes, the second may run later, and on another thread.
+    Text classSectionForClassModel(const ClassModel& model) const;
+    Text generateCodeForClassModel(const ClassModel& model, const Text& classSection) const;
+
     // Puts the file head (imports, empty category interface, category
     // implementation head) in front of the sections and the closing "@end"
     // after them, in place.

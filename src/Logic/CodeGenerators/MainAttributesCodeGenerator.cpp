@@ -11,6 +11,7 @@
 #include "Logic/DataModels/PropertyModel.h"
 #include "Logic/DataModels/ProtocolModel.h"
 #include "Logic/Helpers/GeneratedFileNames.h"
+#include "Logic/Helpers/ParallelWork.h"
 
 namespace {
 
@@ -55,19 +56,31 @@ void foldAdoptedProtocols(ClassModel& model, const ProtocolIndex& index) {
 
 void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
                                                           const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
-                                                          const Text& directory) {
+                                                          const Text& directory, unsigned threadCount) {
+    struct PendingFile {
+        ClassModel* model;
+        Text classSection;
+    };
     const ProtocolIndex protocolIndex = indexProtocols(protocols);
+    const ClassAttributesCodeGenerator& generator = ClassAttributesCodeGenerator::shared();
+    std::vector<PendingFile> pending;
     for (const std::shared_ptr<ClassModel>& model : classes) {
         if (!model) continue;
         foldAdoptedProtocols(*model, protocolIndex);
         if (!hasUsableFileName(*model)) continue;
-        const Text text = ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*model);
-        if (ExtendedAPI::isNilOrEmpty(text)) continue;
-        model->hasGeneratedCode = true;
-        const Text path = GeneratedFileNames::pathInFolder(directory, attrFileNameForClassModel(*model));
-        if (TextFile::fileHasNotChangedFrom(path, text)) continue;
-        TextFile::saveText(text, path);
+        // Taken now: the class's attribute models may be shared with classes
+        // folded later, which can still add customizers to them.
+        pending.push_back({model.get(), generator.classSectionForClassModel(*model)});
     }
+    // Each piece reads members, which no longer change, and writes one
+    // class's flag and file.
+    ParallelWork::forEachIndex(pending.size(), threadCount, [&](size_t index) {
+        ClassModel& model = *pending[index].model;
+        const Text text = generator.generateCodeForClassModel(model, pending[index].classSection);
+        if (ExtendedAPI::isNilOrEmpty(text)) return;
+        model.hasGeneratedCode = true;
+        TextFile::saveTextIfChanged(text, GeneratedFileNames::pathInFolder(directory, attrFileNameForClassModel(model)));
+    });
 }
 
 Text MainAttributesCodeGenerator::attrFileNameForClassModel(const ClassModel& model) {

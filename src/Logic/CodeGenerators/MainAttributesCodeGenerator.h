@@ -30,10 +30,13 @@ public:
     // Folds adopted protocols into each class, sets `hasGeneratedCode` and
     // writes the changed generated files into `directory`. Protocol lookup is
     // by an index built once, so the cost grows with what is written, not
-    // with classes times protocols.
+    // with classes times protocols. Folding runs on the calling thread in
+    // class order (a fold can change attribute models that later classes
+    // share); building and writing the files is spread over `threadCount`
+    // threads, with the same result.
     static void generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
                                         const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
-                                        const Text& directory);
+                                        const Text& directory, unsigned threadCount = 1);
 
     // The generated file name of the class: its name followed by the suffix.
     static Text attrFileNameForClassModel(const ClassModel& model);

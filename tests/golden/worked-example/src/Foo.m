@@ -1,0 +1,9 @@
+#import "Foo.h"
+
+@implementation Foo
+
+- (void)runWithValue:(NSInteger)value {
+    self.level = value;
+}
+
+@end

@@ -69,9 +69,8 @@ std::string fileSystemBytes(const Text& text);
 
 // Plain UTF-8 for output and tests; invalid input sequences become U+FFFD.
 Text fromUtf8(std::string_view utf8);
-// UTF-8 of the text; lone surrogates become U+FFFD. `exact`, when given, tells
-// whether the text had none (so that decoding the result gives it back).
-std::string toUtf8(const Text& text, bool* exact = nullptr);
+// UTF-8 of the text; lone surrogates become U+FFFD.
+std::string toUtf8(const Text& text);
 
 }  // namespace TextConversion
 

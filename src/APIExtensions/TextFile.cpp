@@ -1,5 +1,7 @@
 #include "APIExtensions/TextFile.h"
 
+#include "APIExtensions/Utf8Codec.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -137,16 +139,7 @@ Text TextFile::decodeFileBytes(std::string_view bytes) {
     if (startsWith(bytes, "\xFE\xFF"sv)) return decodeUtf16(data + 2, length - 2, /*bigEndian=*/true);
 
     Text result;
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t needed = 0;
-    const auto byteCount = static_cast<int32_t>(length);
-    char16_t* buffer = result.getBuffer(byteCount + 1);  // UTF-16 never needs more units than UTF-8 bytes
-    u_strFromUTF8(buffer, byteCount + 1, &needed, bytes.data(), byteCount, &status);
-    if (U_SUCCESS(status)) {
-        result.releaseBuffer(needed);
-        return result;
-    }
-    result.releaseBuffer(0);
+    if (Utf8Codec::decodeStrict(bytes, result)) return result;
     return decodeLatin1(data, length);
 }
 
@@ -192,17 +185,16 @@ void saveBytes(const std::string& bytes, const std::string& target) {
     ::close(fd);
 }
 
-// Whether the file at `target` holds `text`, given `encoded`, its UTF-8 form.
-// Equal bytes mean equal text unless the text is one that loading would not
-// give back from its own UTF-8 (it begins with U+FEFF, which loading takes for
-// a mark, or holds a lone surrogate, which encoding replaced); other bytes can
-// still decode to the text (a marked or UTF-16 file), so those are decoded.
-bool holdsText(const std::string& target, const Text& text, const std::string& encoded, bool encodedExactly) {
+// Whether the file at `target` loads as `text`. Bytes that are the text's own
+// UTF-8 form load as the text, unless it begins with U+FEFF (which loading
+// takes for a mark); any other bytes may still decode to it (a marked or
+// UTF-16 file), so only those are decoded.
+bool holdsText(const std::string& target, const Text& text) {
     if (isSymbolicLink(target)) return false;
     std::optional<std::string> bytes = readWholeFile(target);
     if (!bytes.has_value()) return false;
     const bool startsWithMark = !text.isEmpty() && text.charAt(0) == 0xFEFF;
-    if (*bytes == encoded && encodedExactly && !startsWithMark) return true;
+    if (!startsWithMark && Utf8Codec::compare(text, *bytes) == Utf8Codec::Comparison::same) return true;
     return TextFile::decodeFileBytes(*bytes) == text;
 }
 
@@ -214,16 +206,12 @@ void TextFile::saveText(const OptionalText& text, const Text& path) {
 }
 
 bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
-    bool encodedExactly = false;
-    const std::string encoded = TextConversion::toUtf8(text, &encodedExactly);
-    return holdsText(TextConversion::fileSystemBytes(path), text, encoded, encodedExactly);
+    return holdsText(TextConversion::fileSystemBytes(path), text);
 }
 
 bool TextFile::saveTextIfChanged(const Text& text, const Text& path) {
-    bool encodedExactly = false;
-    const std::string encoded = TextConversion::toUtf8(text, &encodedExactly);
     const std::string target = TextConversion::fileSystemBytes(path);
-    if (holdsText(target, text, encoded, encodedExactly)) return false;
-    saveBytes(encoded, target);
+    if (holdsText(target, text)) return false;
+    saveBytes(TextConversion::toUtf8(text), target);
     return true;
 }

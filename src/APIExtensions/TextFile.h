@@ -37,9 +37,9 @@ public:
     static bool fileHasNotChangedFrom(const Text& path, const Text& text);
 
     // fileHasNotChangedFrom followed, when it says false, by saveText: what
-    // every writer of generated text does. The text is encoded once, and an
-    // unchanged file is recognised by its bytes without decoding it. Returns
-    // true when the file was written.
+    // every writer of generated text does. An unchanged file is recognised by
+    // comparing its bytes with the text, without decoding or encoding either.
+    // Returns true when the file was written.
     static bool saveTextIfChanged(const Text& text, const Text& path);
 
     // Decoding of a file's bytes (fewer than 2 GiB) as loadTextFile does it.

@@ -28,6 +28,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -65,15 +66,19 @@ def ensure_ctags():
 
 
 def run_measured(argv, cwd=None):
-    """Wall seconds and peak resident memory (KiB) of one process."""
-    start = time.perf_counter()
-    process = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    elapsed = time.perf_counter() - start
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode not in (0, 1):  # grep answers 1 when a file has no match
-        sys.exit(f"{argv[0]} failed with status {process.returncode}")
-    return elapsed, usage.ru_maxrss
+    """Wall seconds and peak resident memory (KiB) of one process.
+
+    The memory comes from /usr/bin/time: the rusage of a child forked from
+    this interpreter would count the interpreter's own pages as well."""
+    with tempfile.NamedTemporaryFile("r") as report:
+        start = time.perf_counter()
+        process = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, cwd=cwd,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        if process.returncode not in (0, 1):  # grep answers 1 when a file has no match
+            sys.exit(f"{argv[0]} failed with status {process.returncode}")
+        lines = [line for line in report.read().split() if line.strip().isdigit()]
+    return elapsed, int(lines[-1]) if lines else 0
 
 
 def median_of(runs, make_argv, before=None):

@@ -1,5 +1,7 @@
 #include "Logic/CodeGenerators/MethodsAttributesCodeGenerator.h"
 
+#include "Logic/CodeGenerators/DecimalDigits.h"
+#include "Logic/CodeGenerators/TextWriter.h"
 #include "Logic/DataModels/MethodModel.h"
 
 namespace {
@@ -28,9 +30,15 @@ const MethodsAttributesCodeGenerator& MethodsAttributesCodeGenerator::shared() {
 
 Text MethodsAttributesCodeGenerator::elementName(const AnnotatedElementModel& model) const {
     const auto* method = dynamic_cast<const MethodModel*>(&model);
-    const uint64_t parametersCount = method ? method->parametersCount : 0;
-    Text name = model.name.has_value() ? withoutColonTails(*model.name) : Text(u"(null)");
-    name.append(u"_p").append(number(parametersCount));
+    const DecimalDigits parametersCount(method ? method->parametersCount : 0);
+    Text name;
+    if (model.name.has_value()) {
+        appendWithoutColonTails(name, *model.name);
+    } else {
+        name.append(u"(null)", 6);
+    }
+    name.append(u"_p", 2);
+    appendView(name, parametersCount.view());
     return name;
 }
 
@@ -43,16 +51,24 @@ Text MethodsAttributesCodeGenerator::factoryName() const { return Text(u"Factori
 Text MethodsAttributesCodeGenerator::withoutColonTails(const Text& text) {
     if (text.indexOf(char16_t(u':')) < 0) return text;
     Text result;
-    bool cutting = false;
-    const int32_t length = text.length();
-    for (int32_t index = 0; index < length; ++index) {
-        const char16_t unit = text.charAt(index);
-        if (isLineTerminator(unit)) {
-            cutting = false;
-        } else if (unit == u':') {
-            cutting = true;
-        }
-        if (!cutting) result.append(unit);
-    }
+    appendWithoutColonTails(result, text);
     return result;
+}
+
+void MethodsAttributesCodeGenerator::appendWithoutColonTails(Text& out, const Text& text) {
+    // Copied in runs: a run ends at a colon, and the next one starts at the
+    // line terminator that ends the cut (which is kept).
+    const std::u16string_view units = textView(text);
+    size_t runStart = 0;
+    size_t index = 0;
+    while (index < units.size()) {
+        if (units[index] != u':') {
+            ++index;
+            continue;
+        }
+        appendView(out, units.substr(runStart, index - runStart));
+        while (index < units.size() && !isLineTerminator(units[index])) ++index;
+        runStart = index;
+    }
+    appendView(out, units.substr(runStart));
 }

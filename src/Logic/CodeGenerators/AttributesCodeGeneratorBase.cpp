@@ -1,7 +1,5 @@
 #include "Logic/CodeGenerators/AttributesCodeGeneratorBase.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -110,6 +108,7 @@ const CodeTemplate& sectionOpening() {
 
 constexpr std::u16string_view kNullText = u"(null)";
 constexpr std::u16string_view kListPrefix = u"KL_attributes_list";
+constexpr std::u16string_view kListVariablePrefix = u"KL_attributes_list_";
 constexpr std::u16string_view kShortListPrefix = u"KLAL";
 
 // A text as a format's "%@" writes it, without copying it.
@@ -159,8 +158,8 @@ class TakenNames {
 public:
     bool contains(std::u16string_view name) const {
         if (!_isHashed) {
-            for (const std::u16string_view taken : _list) {
-                if (taken == name) return true;
+            for (size_t index = 0; index < _listLength; ++index) {
+                if (_list[index] == name) return true;
             }
             return false;
         }
@@ -172,19 +171,65 @@ public:
             _set.insert(name);
             return;
         }
-        _list.push_back(name);
-        if (_list.size() > k_linearLimit) {
-            _set.insert(_list.begin(), _list.end());
-            _isHashed = true;
+        if (_listLength < k_linearLimit) {
+            _list[_listLength++] = name;
+            return;
         }
+        _set.insert(_list, _list + _listLength);
+        _set.insert(name);
+        _isHashed = true;
     }
 
 private:
     static constexpr size_t k_linearLimit = 16;
-    std::vector<std::u16string_view> _list;
+    std::u16string_view _list[k_linearLimit];
+    size_t _listLength = 0;
     std::unordered_set<std::u16string_view> _set;
     bool _isHashed = false;
 };
+
+// Units joined for writing at once and then dropped: on the stack when
+// short, as names nearly always are.
+class ScratchUnits {
+public:
+    void append(std::u16string_view units) {
+        if (!_isOnHeap && _length + units.size() <= k_inlineCapacity) {
+            units.copy(_inline + _length, units.size());
+            _length += units.size();
+            return;
+        }
+        if (!_isOnHeap) {
+            _heap.assign(_inline, _length);
+            _isOnHeap = true;
+        }
+        _heap.append(units);
+    }
+
+    std::u16string_view view() const { return _isOnHeap ? std::u16string_view(_heap) : std::u16string_view(_inline, _length); }
+
+private:
+    static constexpr size_t k_inlineCapacity = 160;
+    char16_t _inline[k_inlineCapacity];
+    size_t _length = 0;
+    std::u16string _heap;
+    bool _isOnHeap = false;
+};
+
+// The cache key of a list variable onto `sink`: every "KL_attributes_list"
+// shortened to "KLAL", left to right, each search going on after the last
+// replacement, as a plain replace-all does. Most keys hold the prefix once,
+// at the front, and are copied in two pieces.
+template <class Sink>
+void writeCacheKey(Sink& sink, std::u16string_view variable) {
+    size_t copied = 0;
+    for (size_t found = variable.find(kListPrefix); found != std::u16string_view::npos;
+         found = variable.find(kListPrefix, copied)) {
+        sink.append(variable.substr(copied, found - copied));
+        sink.append(kShortListPrefix);
+        copied = found + kListPrefix.size();
+    }
+    sink.append(variable.substr(copied));
+}
 
 }  // namespace
 
@@ -208,8 +253,9 @@ AttributesCodeGeneratorBase::PreparedSection AttributesCodeGeneratorBase::prepar
     const ElementModelsList& list) const {
     PreparedSection prepared;
     if (list.empty()) return prepared;
-    prepared.elements = annotatedElements(list, /*listNames=*/true);
+    prepared.elements = annotatedElements(list, /*holderNames=*/true);
     if (prepared.elements.empty()) return prepared;
+    prepared.elementType = elementType();
     // The holder of the last element names the dictionary, whether or not that
     // element has attributes itself.
     const AnnotatedElementModel* last = list.back();
@@ -219,7 +265,7 @@ AttributesCodeGeneratorBase::PreparedSection AttributesCodeGeneratorBase::prepar
                     factoryMethodLength(prepared.factoryHolder, factoryName()) + 1 +
                     std::u16string_view(kSectionClosing).size();
     for (const SectionElement& element : prepared.elements) {
-        length += listCreatorMethodLength(element) + 1 + factoryEntry().literalLength() +
+        length += listCreatorMethodLength(element, textView(prepared.elementType)) + 1 + factoryEntry().literalLength() +
                   static_cast<size_t>(element.listCreator.length()) + formattedView(element.model->name).size();
     }
     prepared.lengthEstimate = length;
@@ -236,7 +282,7 @@ void AttributesCodeGeneratorBase::appendSection(TextWriter& out, const PreparedS
     if (section.isEmpty()) return;
     appendSectionOpening(out);
     for (const SectionElement& element : section.elements) {
-        appendListCreatorMethod(out, element);
+        appendListCreatorMethod(out, element, textView(section.elementType));
         out.append(char16_t(u'\n'));
     }
     appendFactoryMethod(out, section.factoryHolder, section.elements);
@@ -264,7 +310,7 @@ void AttributesCodeGeneratorBase::appendSectionClosing(TextWriter& out) { out.ap
 
 std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const ElementModelsList& list) const {
     std::vector<Text> names(list.size());
-    std::vector<SectionElement> annotated = annotatedElements(list, /*listNames=*/false);
+    std::vector<SectionElement> annotated = annotatedElements(list, /*holderNames=*/false);
     auto renamed = annotated.begin();
     for (size_t index = 0; index < list.size(); ++index) {
         if (renamed != annotated.end() && renamed->index == index) {
@@ -278,7 +324,7 @@ std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const Element
 }
 
 std::vector<AttributesCodeGeneratorBase::SectionElement> AttributesCodeGeneratorBase::annotatedElements(
-    const ElementModelsList& list, bool listNames) const {
+    const ElementModelsList& list, bool holderNames) const {
     size_t annotatedCount = 0;
     for (const AnnotatedElementModel* model : list) annotatedCount += hasAttributeModels(model) ? 1 : 0;
     std::vector<SectionElement> elements;
@@ -320,10 +366,7 @@ std::vector<AttributesCodeGeneratorBase::SectionElement> AttributesCodeGenerator
             }
         }
         taken.add(textView(element.listCreator));
-        if (listNames) {
-            element.listVariable = listHolderName(*model, element.elementName);
-            element.cacheKey = cacheKeyForListVariable(element.listVariable);
-        }
+        if (holderNames) element.holderName = modelHolderName(*model);
     }
     return elements;
 }
@@ -374,10 +417,13 @@ size_t AttributesCodeGeneratorBase::factoryMethodLength(const Text& holder, cons
 void AttributesCodeGeneratorBase::appendFactoryMethod(TextWriter& out, const Text& holder,
                                                       const std::vector<SectionElement>& elements) const {
     const Text factory = factoryName();
-    Text dictionary(u"attributes");
-    dictionary.append(holder).append(factory).append(u"Dict", 4);
     const std::u16string_view factoryText = textView(factory);
-    const std::u16string_view dictionaryText = textView(dictionary);
+    ScratchUnits dictionary;
+    dictionary.append(u"attributes");
+    dictionary.append(textView(holder));
+    dictionary.append(factoryText);
+    dictionary.append(u"Dict");
+    const std::u16string_view dictionaryText = dictionary.view();
     factoryHead().appendTo(out, {factoryText, dictionaryText, textView(holder)});
     for (const SectionElement& element : elements) {
         factoryEntry().appendTo(out, {textView(element.listCreator), formattedView(element.model->name)});
@@ -405,39 +451,51 @@ void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedE
 
 void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedElementModel& model,
                                                     const Text& elementName) const {
-    const SectionElement element = namedElement(model, 0, elementName);
-    TextWriter writer(text, listCreatorMethodLength(element));
-    appendListCreatorMethod(writer, element);
+    const SectionElement element = namedElement(model, elementName);
+    const Text type = elementType();
+    TextWriter writer(text, listCreatorMethodLength(element, textView(type)));
+    appendListCreatorMethod(writer, element, textView(type));
 }
 
 AttributesCodeGeneratorBase::SectionElement AttributesCodeGeneratorBase::namedElement(const AnnotatedElementModel& model,
-                                                                                      size_t index,
                                                                                       Text elementName) const {
     SectionElement element;
     element.model = &model;
-    element.index = index;
+    element.holderName = modelHolderName(model);
     element.elementName = std::move(elementName);
     element.listCreator = listCreatorName(model, element.elementName);
-    element.listVariable = listHolderName(model, element.elementName);
-    element.cacheKey = cacheKeyForListVariable(element.listVariable);
     return element;
 }
 
-void AttributesCodeGeneratorBase::appendListCreatorMethod(TextWriter& out, const SectionElement& element) {
+void AttributesCodeGeneratorBase::appendListCreatorMethod(TextWriter& out, const SectionElement& element,
+                                                          std::u16string_view elementType) {
     const AttributeModelsContainer* attributes = element.model->attributeModels.get();
     const DecimalDigits count(attributes ? attributes->attributeModels().size() : 0);
-    const std::u16string_view listVariable = textView(element.listVariable);
-    const std::u16string_view cacheKey = textView(element.cacheKey);
+    // The list variable as listHolderName joins it, and the cache key from it.
+    ScratchUnits listVariableUnits;
+    listVariableUnits.append(kListVariablePrefix);
+    listVariableUnits.append(textView(element.holderName));
+    listVariableUnits.append(u"_");
+    listVariableUnits.append(elementType);
+    listVariableUnits.append(u"_");
+    listVariableUnits.append(textView(element.elementName));
+    const std::u16string_view listVariable = listVariableUnits.view();
+    ScratchUnits cacheKeyUnits;
+    writeCacheKey(cacheKeyUnits, listVariable);
+    const std::u16string_view cacheKey = cacheKeyUnits.view();
     listCreatorHead().appendTo(out, {textView(element.listCreator), listVariable, cacheKey, count.view()});
     if (attributes) appendAttributesCreatingBody(out, *attributes);
     listCreatorTail().appendTo(out, {listVariable, cacheKey});
 }
 
-size_t AttributesCodeGeneratorBase::listCreatorMethodLength(const SectionElement& element) {
+size_t AttributesCodeGeneratorBase::listCreatorMethodLength(const SectionElement& element,
+                                                            std::u16string_view elementType) {
     const CodeTemplate& head = listCreatorHead();
     const CodeTemplate& tail = listCreatorTail();
-    const size_t listVariable = static_cast<size_t>(element.listVariable.length());
-    const size_t cacheKey = static_cast<size_t>(element.cacheKey.length());
+    const size_t listVariable = kListVariablePrefix.size() + static_cast<size_t>(element.holderName.length()) + 1 +
+                                elementType.size() + 1 + static_cast<size_t>(element.elementName.length());
+    // A cache key is never longer than its list variable.
+    const size_t cacheKey = listVariable;
     size_t length = head.literalLength() + head.usesOfKey(0) * static_cast<size_t>(element.listCreator.length()) +
                     (head.usesOfKey(1) + tail.usesOfKey(0)) * listVariable +
                     (head.usesOfKey(2) + tail.usesOfKey(1)) * cacheKey + tail.literalLength();
@@ -490,7 +548,7 @@ Text AttributesCodeGeneratorBase::listHolderName(const AnnotatedElementModel& mo
 }
 
 Text AttributesCodeGeneratorBase::listHolderName(const AnnotatedElementModel& model, const Text& elementName) const {
-    return joinedNames(u"KL_attributes_list_", modelHolderName(model), elementType(), elementName);
+    return joinedNames(kListVariablePrefix, modelHolderName(model), elementType(), elementName);
 }
 
 Text AttributesCodeGeneratorBase::listCreatorName(const AnnotatedElementModel& model) const {
@@ -506,20 +564,10 @@ Text AttributesCodeGeneratorBase::listCacheKey(const AnnotatedElementModel& mode
 }
 
 Text AttributesCodeGeneratorBase::cacheKeyForListVariable(const Text& listVariable) {
-    // Left to right, each search going on after the last replacement, as a
-    // plain replace-all does. Most keys hold the prefix once, at the front.
-    const std::u16string_view variable = textView(listVariable);
     Text key;
     {
-        TextWriter writer(key, variable.size());
-        size_t copied = 0;
-        for (size_t found = variable.find(kListPrefix); found != std::u16string_view::npos;
-             found = variable.find(kListPrefix, copied)) {
-            writer.append(variable.substr(copied, found - copied));
-            writer.append(kShortListPrefix);
-            copied = found + kListPrefix.size();
-        }
-        writer.append(variable.substr(copied));
+        TextWriter writer(key, static_cast<size_t>(listVariable.length()));
+        writeCacheKey(writer, textView(listVariable));
     }
     return key;
 }
@@ -544,7 +592,7 @@ bool AttributesCodeGeneratorBase::hasAttributeModels(const AnnotatedElementModel
 }
 
 Text AttributesCodeGeneratorBase::formatted(const OptionalText& text) {
-    return text.has_value() ? *text : Text(u"(null)");
+    return text.has_value() ? *text : literalText(u"(null)");
 }
 
 Text AttributesCodeGeneratorBase::number(uint64_t value) {

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -60,16 +61,17 @@ public:
         return elements;
     }
 
-    // One annotated element of a section with the names it is written under.
+    // One annotated element of a section with the names it is written under,
+    // each asked of the kind once. The list variable and the cache key are
+    // joined from them where the method is written, on the stack.
     struct SectionElement {
         const AnnotatedElementModel* model = nullptr;
         // Position in the section's list.
         size_t index = 0;
+        Text holderName;
         // Section-unique; differs from `elementName(*model)` only when renamed.
         Text elementName;
         Text listCreator;
-        Text listVariable;
-        Text cacheKey;
     };
 
     // A section ready to be written by the kind that prepared it: its
@@ -77,6 +79,7 @@ public:
     // factory method, and about how many units it will take.
     struct PreparedSection {
         std::vector<SectionElement> elements;
+        Text elementType;
         Text factoryHolder;
         size_t lengthEstimate = 0;
         // A section without annotated elements writes nothing at all.
@@ -160,20 +163,19 @@ protected:
     static Text number(uint64_t value);
 
     // The element with all its names, for the given element name.
-    SectionElement namedElement(const AnnotatedElementModel& model, size_t index, Text elementName) const;
+    SectionElement namedElement(const AnnotatedElementModel& model, Text elementName) const;
     // The annotated elements of the list, in list order, named so that their
-    // list creator names are unique; with `listNames` also their list
-    // variables and cache keys.
-    std::vector<SectionElement> annotatedElements(const ElementModelsList& list, bool listNames) const;
+    // list creator names are unique; with `holderNames` also their holder names.
+    std::vector<SectionElement> annotatedElements(const ElementModelsList& list, bool holderNames) const;
 
     // The writing steps, each appending its text to `out`.
     void appendSectionOpening(TextWriter& out) const;
     static void appendSectionClosing(TextWriter& out);
-    static void appendListCreatorMethod(TextWriter& out, const SectionElement& element);
+    static void appendListCreatorMethod(TextWriter& out, const SectionElement& element, std::u16string_view elementType);
     static void appendAttributesCreatingBody(TextWriter& out, const AttributeModelsContainer& attributes);
     void appendFactoryMethod(TextWriter& out, const Text& holder, const std::vector<SectionElement>& elements) const;
     // About how many units `appendFactoryMethod` writes besides its entries.
     size_t factoryMethodLength(const Text& holder, const Text& factory) const;
     // About how many units `appendListCreatorMethod` writes.
-    static size_t listCreatorMethodLength(const SectionElement& element);
+    static size_t listCreatorMethodLength(const SectionElement& element, std::u16string_view elementType);
 };

@@ -1,10 +1,10 @@
 #include "Logic/CodeGenerators/ClassAttributesCodeGenerator.h"
 
-
 #include "Logic/CodeGenerators/CodeTemplate.h"
 #include "Logic/CodeGenerators/FieldsAttributesCodeGenerator.h"
 #include "Logic/CodeGenerators/MethodsAttributesCodeGenerator.h"
 #include "Logic/CodeGenerators/PropertiesAttributesCodeGenerator.h"
+#include "Logic/CodeGenerators/TextWriter.h"
 #include "Logic/DataModels/ClassModel.h"
 #include "Logic/DataModels/FieldModel.h"
 #include "Logic/DataModels/MethodModel.h"
@@ -46,12 +46,12 @@ const ClassAttributesCodeGenerator& ClassAttributesCodeGenerator::shared() {
 
 Text ClassAttributesCodeGenerator::listCreatorName(const AnnotatedElementModel& /*model*/,
                                                    const Text& /*elementName*/) const {
-    return Text(u"KL_attributesForClass");
+    return literalText(u"KL_attributesForClass");
 }
 
-Text ClassAttributesCodeGenerator::elementType() const { return Text(u"class"); }
+Text ClassAttributesCodeGenerator::elementType() const { return literalText(u"class"); }
 
-Text ClassAttributesCodeGenerator::sectionType() const { return Text(u"Class"); }
+Text ClassAttributesCodeGenerator::sectionType() const { return literalText(u"Class"); }
 
 Text ClassAttributesCodeGenerator::generateCodeForClassModel(const ClassModel& model) const {
     return generateCodeForClassModel(model, classSectionForClassModel(model));
@@ -60,12 +60,13 @@ Text ClassAttributesCodeGenerator::generateCodeForClassModel(const ClassModel& m
 Text ClassAttributesCodeGenerator::classSectionForClassModel(const ClassModel& model) const {
     if (!hasAttributeModels(&model)) return Text();
     // The list creator method between the section's marks, written in order.
-    const SectionElement element = namedElement(model, 0, elementName(model));
+    const SectionElement element = namedElement(model, elementName(model));
+    const Text type = elementType();
     Text classSection;
     {
-        TextWriter writer(classSection, listCreatorMethodLength(element) + 128);
+        TextWriter writer(classSection, listCreatorMethodLength(element, textView(type)) + 128);
         appendSectionOpening(writer);
-        appendListCreatorMethod(writer, element);
+        appendListCreatorMethod(writer, element, textView(type));
         appendSectionClosing(writer);
     }
     return classSection;

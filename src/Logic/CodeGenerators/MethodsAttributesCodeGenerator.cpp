@@ -1,5 +1,7 @@
 #include "Logic/CodeGenerators/MethodsAttributesCodeGenerator.h"
 
+#include <typeinfo>
+
 #include "Logic/CodeGenerators/DecimalDigits.h"
 #include "Logic/CodeGenerators/TextWriter.h"
 #include "Logic/DataModels/MethodModel.h"
@@ -29,7 +31,9 @@ const MethodsAttributesCodeGenerator& MethodsAttributesCodeGenerator::shared() {
 }
 
 Text MethodsAttributesCodeGenerator::elementName(const AnnotatedElementModel& model) const {
-    const auto* method = dynamic_cast<const MethodModel*>(&model);
+    // Method lists hold method models only, which the type test tells at once.
+    const auto* method = typeid(model) == typeid(MethodModel) ? static_cast<const MethodModel*>(&model)
+                                                               : dynamic_cast<const MethodModel*>(&model);
     const DecimalDigits parametersCount(method ? method->parametersCount : 0);
     Text name;
     if (model.name.has_value()) {
@@ -42,11 +46,11 @@ Text MethodsAttributesCodeGenerator::elementName(const AnnotatedElementModel& mo
     return name;
 }
 
-Text MethodsAttributesCodeGenerator::elementType() const { return Text(u"method"); }
+Text MethodsAttributesCodeGenerator::elementType() const { return literalText(u"method"); }
 
-Text MethodsAttributesCodeGenerator::sectionType() const { return Text(u"Methods"); }
+Text MethodsAttributesCodeGenerator::sectionType() const { return literalText(u"Methods"); }
 
-Text MethodsAttributesCodeGenerator::factoryName() const { return Text(u"FactoriesForMethods"); }
+Text MethodsAttributesCodeGenerator::factoryName() const { return literalText(u"FactoriesForMethods"); }
 
 Text MethodsAttributesCodeGenerator::withoutColonTails(const Text& text) {
     if (text.indexOf(char16_t(u':')) < 0) return text;

@@ -56,6 +56,14 @@ inline std::u16string_view textView(const Text& text) {
     return std::u16string_view(text.getBuffer(), static_cast<size_t>(text.length()));
 }
 
+// A text of a string literal that aliases the literal instead of copying it:
+// the kinds' names are asked for once per element, and an alias costs no
+// copy (a change to the text, should one come, copies it first).
+template <size_t N>
+Text literalText(const char16_t (&units)[N]) {
+    return Text(true, units, static_cast<int32_t>(N - 1));
+}
+
 // Appends a piece to a text that no writer holds open.
 inline void appendView(Text& out, std::u16string_view view) {
     out.append(view.data(), static_cast<int32_t>(view.size()));

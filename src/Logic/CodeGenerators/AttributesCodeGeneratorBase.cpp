@@ -406,7 +406,7 @@ Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const Element
     return code;
 }
 
-size_t AttributesCodeGeneratorBase::factoryMethodLength(const Text& holder, const Text& factory) const {
+size_t AttributesCodeGeneratorBase::factoryMethodLength(const Text& holder, const Text& factory) {
     const size_t dictionary = 10 + static_cast<size_t>(holder.length() + factory.length()) + 4;
     const CodeTemplate& head = factoryHead();
     return head.literalLength() + head.usesOfKey(0) * static_cast<size_t>(factory.length()) +
@@ -593,9 +593,4 @@ bool AttributesCodeGeneratorBase::hasAttributeModels(const AnnotatedElementModel
 
 Text AttributesCodeGeneratorBase::formatted(const OptionalText& text) {
     return text.has_value() ? *text : literalText(u"(null)");
-}
-
-Text AttributesCodeGeneratorBase::number(uint64_t value) {
-    const DecimalDigits digits(value);
-    return Text(digits.view().data(), static_cast<int32_t>(digits.view().size()));
 }

@@ -25,7 +25,13 @@
 // writes the section in order onto the end of one output text, with no
 // intermediate texts and nothing inserted in front. The operations that
 // return a single method or section are made from the same writing steps, so
-// all of them produce the same characters.
+// all of them produce the same characters. A section reaches its kind through
+// the name operations: `elementType`, `sectionType` and `factoryName` once per
+// section, `elementName`, `modelHolderName` and `listCreatorName` once per
+// element (and again only to number a repeated name). It joins the list
+// variable as `listHolderName` does and writes its parts itself rather than
+// through `generateCodeForModel`, `writeMethodBodyTo`, `decorateSectionIn` and
+// the other text operations, which remain for callers that use them one by one.
 #pragma once
 
 #include <memory>
@@ -160,7 +166,6 @@ protected:
     static bool hasAttributeModels(const AnnotatedElementModel* model);
     // A text as a format's "%@" writes it: an absent text reads "(null)".
     static Text formatted(const OptionalText& text);
-    static Text number(uint64_t value);
 
     // The element with all its names, for the given element name.
     SectionElement namedElement(const AnnotatedElementModel& model, Text elementName) const;
@@ -175,7 +180,7 @@ protected:
     static void appendAttributesCreatingBody(TextWriter& out, const AttributeModelsContainer& attributes);
     void appendFactoryMethod(TextWriter& out, const Text& holder, const std::vector<SectionElement>& elements) const;
     // About how many units `appendFactoryMethod` writes besides its entries.
-    size_t factoryMethodLength(const Text& holder, const Text& factory) const;
+    static size_t factoryMethodLength(const Text& holder, const Text& factory);
     // About how many units `appendListCreatorMethod` writes.
     static size_t listCreatorMethodLength(const SectionElement& element, std::u16string_view elementType);
 };

@@ -35,14 +35,14 @@ Text MethodsAttributesCodeGenerator::elementName(const AnnotatedElementModel& mo
     const auto* method = typeid(model) == typeid(MethodModel) ? static_cast<const MethodModel*>(&model)
                                                                : dynamic_cast<const MethodModel*>(&model);
     const DecimalDigits parametersCount(method ? method->parametersCount : 0);
+    const std::u16string_view selector = model.name.has_value() ? textView(*model.name) : std::u16string_view(u"(null)");
     Text name;
-    if (model.name.has_value()) {
-        appendWithoutColonTails(name, *model.name);
-    } else {
-        name.append(u"(null)", 6);
+    {
+        TextWriter writer(name, selector.size() + 2 + parametersCount.view().size());
+        appendWithoutColonTails(writer, selector);
+        writer.append(u"_p");
+        writer.append(parametersCount.view());
     }
-    name.append(u"_p", 2);
-    appendView(name, parametersCount.view());
     return name;
 }
 
@@ -60,9 +60,13 @@ Text MethodsAttributesCodeGenerator::withoutColonTails(const Text& text) {
 }
 
 void MethodsAttributesCodeGenerator::appendWithoutColonTails(Text& out, const Text& text) {
+    TextWriter writer(out, static_cast<size_t>(text.length()));
+    appendWithoutColonTails(writer, textView(text));
+}
+
+void MethodsAttributesCodeGenerator::appendWithoutColonTails(TextWriter& out, std::u16string_view units) {
     // Copied in runs: a run ends at a colon, and the next one starts at the
     // line terminator that ends the cut (which is kept).
-    const std::u16string_view units = textView(text);
     size_t runStart = 0;
     size_t index = 0;
     while (index < units.size()) {
@@ -70,9 +74,9 @@ void MethodsAttributesCodeGenerator::appendWithoutColonTails(Text& out, const Te
             ++index;
             continue;
         }
-        appendView(out, units.substr(runStart, index - runStart));
+        out.append(units.substr(runStart, index - runStart));
         while (index < units.size() && !isLineTerminator(units[index])) ++index;
         runStart = index;
     }
-    appendView(out, units.substr(runStart));
+    out.append(units.substr(runStart));
 }

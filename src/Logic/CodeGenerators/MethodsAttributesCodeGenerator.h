@@ -24,4 +24,5 @@ public:
     static Text withoutColonTails(const Text& text);
     // The same, appended to `out`.
     static void appendWithoutColonTails(Text& out, const Text& text);
+    static void appendWithoutColonTails(TextWriter& out, std::u16string_view units);
 };

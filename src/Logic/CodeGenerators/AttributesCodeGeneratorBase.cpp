@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Logic/CodeGenerators/CodeTemplate.h"
+#include "Logic/CodeGenerators/DecimalDigits.h"
 #include "Logic/DataContainers/AttributeModelsContainer.h"
 #include "Logic/DataModels/AnnotatedElementModel.h"
 #include "Logic/DataModels/AttributeModel.h"
@@ -67,9 +68,167 @@ constexpr char16_t kFactoryTail[] =
 constexpr char16_t kSectionOpening[] = u"#pragma mark - Fill Attributes generated code ($sectionType$ section)\n\n";
 constexpr char16_t kSectionClosing[] = u"\n#pragma mark - \n";
 
-Text joinedNames(const char16_t* prefix, const Text& holder, const Text& type, const Text& element) {
-    Text joined(prefix);
-    return joined.append(holder).append(char16_t(u'_')).append(type).append(char16_t(u'_')).append(element);
+// Each template split once, its slots in the order of the values it is filled with.
+const CodeTemplate& listCreatorHead() {
+    static const CodeTemplate filled(kListCreatorHead, {u"listCreator", u"listVariable", u"cacheKey", u"count"});
+    return filled;
+}
+const CodeTemplate& listCreatorTail() {
+    static const CodeTemplate filled(kListCreatorTail, {u"listVariable", u"cacheKey"});
+    return filled;
+}
+const CodeTemplate& attributeCreation() {
+    static const CodeTemplate filled(kAttributeCreation, {u"classType", u"variable"});
+    return filled;
+}
+const CodeTemplate& attributeCustomizer() {
+    static const CodeTemplate filled(kAttributeCustomizer, {u"variable", u"customizer"});
+    return filled;
+}
+const CodeTemplate& attributeAdding() {
+    static const CodeTemplate filled(kAttributeAdding, {u"variable"});
+    return filled;
+}
+const CodeTemplate& factoryHead() {
+    static const CodeTemplate filled(kFactoryHead, {u"factory", u"dictionary", u"holder"});
+    return filled;
+}
+const CodeTemplate& factoryEntry() {
+    static const CodeTemplate filled(kFactoryEntry, {u"listCreator", u"name"});
+    return filled;
+}
+const CodeTemplate& factoryTail() {
+    static const CodeTemplate filled(kFactoryTail, {u"dictionary"});
+    return filled;
+}
+const CodeTemplate& sectionOpening() {
+    static const CodeTemplate filled(kSectionOpening, {u"sectionType"});
+    return filled;
+}
+
+constexpr std::u16string_view kNullText = u"(null)";
+constexpr std::u16string_view kListPrefix = u"KL_attributes_list";
+constexpr std::u16string_view kListVariablePrefix = u"KL_attributes_list_";
+constexpr std::u16string_view kShortListPrefix = u"KLAL";
+
+// A text as a format's "%@" writes it, without copying it.
+std::u16string_view formattedView(const OptionalText& text) { return text.has_value() ? textView(*text) : kNullText; }
+
+// The class type of an attribute as "%@" writes it; "(null)" for none.
+std::u16string_view classTypeView(const AttributeModel* attribute) {
+    return attribute ? formattedView(attribute->classType) : kNullText;
+}
+
+// The name "attr" + n of the n-th attribute object of a list creator method.
+class AttributeVariable {
+public:
+    explicit AttributeVariable(uint64_t counter) {
+        const DecimalDigits digits(counter);
+        const std::u16string_view prefix = u"attr";
+        prefix.copy(_units, prefix.size());
+        digits.view().copy(_units + prefix.size(), digits.view().size());
+        _length = prefix.size() + digits.view().size();
+    }
+    std::u16string_view view() const { return std::u16string_view(_units, _length); }
+
+private:
+    char16_t _units[4 + 20];
+    size_t _length;
+};
+
+Text joinedNames(std::u16string_view prefix, const Text& holder, const Text& type, const Text& element) {
+    Text joined;
+    {
+        TextWriter writer(joined, prefix.size() + static_cast<size_t>(holder.length() + type.length() + element.length()) + 2);
+        writer.append(prefix);
+        writer.append(textView(holder));
+        writer.append(char16_t(u'_'));
+        writer.append(textView(type));
+        writer.append(char16_t(u'_'));
+        writer.append(textView(element));
+    }
+    return joined;
+}
+
+// The list creator names taken so far in a section. Sections are mostly
+// small, so a short list is searched from end to end; past that a hash set
+// keeps a section of many thousand elements linear. The views point into
+// the section's elements, which do not move once named.
+class TakenNames {
+public:
+    bool contains(std::u16string_view name) const {
+        if (!_isHashed) {
+            for (size_t index = 0; index < _listLength; ++index) {
+                if (_list[index] == name) return true;
+            }
+            return false;
+        }
+        return _set.count(name) != 0;
+    }
+
+    void add(std::u16string_view name) {
+        if (_isHashed) {
+            _set.insert(name);
+            return;
+        }
+        if (_listLength < k_linearLimit) {
+            _list[_listLength++] = name;
+            return;
+        }
+        _set.insert(_list, _list + _listLength);
+        _set.insert(name);
+        _isHashed = true;
+    }
+
+private:
+    static constexpr size_t k_linearLimit = 16;
+    std::u16string_view _list[k_linearLimit];
+    size_t _listLength = 0;
+    std::unordered_set<std::u16string_view> _set;
+    bool _isHashed = false;
+};
+
+// Units joined for writing at once and then dropped: on the stack when
+// short, as names nearly always are.
+class ScratchUnits {
+public:
+    void append(std::u16string_view units) {
+        if (!_isOnHeap && _length + units.size() <= k_inlineCapacity) {
+            units.copy(_inline + _length, units.size());
+            _length += units.size();
+            return;
+        }
+        if (!_isOnHeap) {
+            _heap.assign(_inline, _length);
+            _isOnHeap = true;
+        }
+        _heap.append(units);
+    }
+
+    std::u16string_view view() const { return _isOnHeap ? std::u16string_view(_heap) : std::u16string_view(_inline, _length); }
+
+private:
+    static constexpr size_t k_inlineCapacity = 160;
+    char16_t _inline[k_inlineCapacity];
+    size_t _length = 0;
+    std::u16string _heap;
+    bool _isOnHeap = false;
+};
+
+// The cache key of a list variable onto `sink`: every "KL_attributes_list"
+// shortened to "KLAL", left to right, each search going on after the last
+// replacement, as a plain replace-all does. Most keys hold the prefix once,
+// at the front, and are copied in two pieces.
+template <class Sink>
+void writeCacheKey(Sink& sink, std::u16string_view variable) {
+    size_t copied = 0;
+    for (size_t found = variable.find(kListPrefix); found != std::u16string_view::npos;
+         found = variable.find(kListPrefix, copied)) {
+        sink.append(variable.substr(copied, found - copied));
+        sink.append(kShortListPrefix);
+        copied = found + kListPrefix.size();
+    }
+    sink.append(variable.substr(copied));
 }
 
 }  // namespace
@@ -83,60 +242,133 @@ const AttributesCodeGeneratorBase& AttributesCodeGeneratorBase::shared() {
 
 Text AttributesCodeGeneratorBase::generateCodeForModelsList(const ElementModelsList& list) const {
     if (list.empty()) return Text();
-    const std::vector<Text> elementNames = sectionElementNames(list);
+    const PreparedSection prepared = prepareSection(list);
+    if (prepared.isEmpty()) return Text();
     Text section;
-    for (size_t index = 0; index < list.size(); ++index) {
-        if (!list[index]) continue;
-        ExtendedAPI::appendLine(section, generateCodeForModel(*list[index], elementNames[index]));
-    }
-    if (section.isEmpty()) return Text();
-    ExtendedAPI::appendLine(section, generateFactoryCodeForModelsList(list, elementNames));
-    decorateSectionIn(section);
+    appendSection(section, prepared);
     return section;
+}
+
+AttributesCodeGeneratorBase::PreparedSection AttributesCodeGeneratorBase::prepareSection(
+    const ElementModelsList& list) const {
+    PreparedSection prepared;
+    if (list.empty()) return prepared;
+    prepared.elements = annotatedElements(list, /*holderNames=*/true);
+    if (prepared.elements.empty()) return prepared;
+    prepared.elementType = elementType();
+    // The holder of the last element names the dictionary, whether or not that
+    // element has attributes itself.
+    const AnnotatedElementModel* last = list.back();
+    if (last) prepared.factoryHolder = modelHolderName(*last);
+
+    size_t length = sectionOpening().literalLength() + static_cast<size_t>(sectionType().length()) +
+                    factoryMethodLength(prepared.factoryHolder, factoryName()) + 1 +
+                    std::u16string_view(kSectionClosing).size();
+    for (const SectionElement& element : prepared.elements) {
+        length += listCreatorMethodLength(element, textView(prepared.elementType)) + 1 + factoryEntry().literalLength() +
+                  static_cast<size_t>(element.listCreator.length()) + formattedView(element.model->name).size();
+    }
+    prepared.lengthEstimate = length;
+    return prepared;
+}
+
+void AttributesCodeGeneratorBase::appendSection(Text& out, const PreparedSection& section) const {
+    if (section.isEmpty()) return;
+    TextWriter writer(out, section.lengthEstimate);
+    appendSection(writer, section);
+}
+
+void AttributesCodeGeneratorBase::appendSection(TextWriter& out, const PreparedSection& section) const {
+    if (section.isEmpty()) return;
+    appendSectionOpening(out);
+    for (const SectionElement& element : section.elements) {
+        appendListCreatorMethod(out, element, textView(section.elementType));
+        out.append(char16_t(u'\n'));
+    }
+    appendFactoryMethod(out, section.factoryHolder, section.elements);
+    out.append(char16_t(u'\n'));
+    appendSectionClosing(out);
 }
 
 void AttributesCodeGeneratorBase::decorateSectionIn(Text& section) const {
     Text opening;
-    CodeTemplate::appendTo(opening, kSectionOpening, {{u"sectionType", sectionType()}});
+    {
+        TextWriter writer(opening, sectionOpening().literalLength() + 16);
+        appendSectionOpening(writer);
+    }
     section.insert(0, opening);
-    section.append(kSectionClosing);
+    TextWriter writer(section, std::u16string_view(kSectionClosing).size());
+    appendSectionClosing(writer);
 }
+
+void AttributesCodeGeneratorBase::appendSectionOpening(TextWriter& out) const {
+    const Text type = sectionType();
+    sectionOpening().appendTo(out, {textView(type)});
+}
+
+void AttributesCodeGeneratorBase::appendSectionClosing(TextWriter& out) { out.append(kSectionClosing); }
 
 std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const ElementModelsList& list) const {
     std::vector<Text> names(list.size());
-    std::unordered_set<Text, TextHash> takenCreators;
+    std::vector<SectionElement> annotated = annotatedElements(list, /*holderNames=*/false);
+    auto renamed = annotated.begin();
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (renamed != annotated.end() && renamed->index == index) {
+            names[index] = std::move(renamed->elementName);
+            ++renamed;
+        } else if (list[index]) {
+            names[index] = elementName(*list[index]);
+        }
+    }
+    return names;
+}
+
+std::vector<AttributesCodeGeneratorBase::SectionElement> AttributesCodeGeneratorBase::annotatedElements(
+    const ElementModelsList& list, bool holderNames) const {
+    size_t annotatedCount = 0;
+    for (const AnnotatedElementModel* model : list) annotatedCount += hasAttributeModels(model) ? 1 : 0;
+    std::vector<SectionElement> elements;
+    // Reserved in full: the taken names point into the elements.
+    elements.reserve(annotatedCount);
+    TakenNames taken;
     // Per list creator name, the next suffix worth trying: the names only ever
     // get taken, never freed, so every suffix below it is still taken and the
     // search for the n-th repeat of one name does not start again at "_2".
     std::unordered_map<Text, uint64_t, TextHash> nextSuffix;
     for (size_t index = 0; index < list.size(); ++index) {
         const AnnotatedElementModel* model = list[index];
-        if (!model) continue;
-        const Text plainName = elementName(*model);
-        names[index] = plainName;
         // Only elements that get a list creator method take a name.
         if (!hasAttributeModels(model)) continue;
-        const Text plainCreator = listCreatorName(*model, plainName);
-        if (!takenCreators.insert(plainCreator).second) {
-            Text secondName(plainName);
-            secondName.append(u"_2");
+        SectionElement& element = elements.emplace_back();
+        element.model = model;
+        element.index = index;
+        element.elementName = elementName(*model);
+        element.listCreator = listCreatorName(*model, element.elementName);
+        if (taken.contains(textView(element.listCreator))) {
+            Text secondName(element.elementName);
+            secondName.append(u"_2", 2);
             // A kind whose list creator name ignores the element name (the class
             // kind) cannot be helped by renaming; keep the name rather than search.
-            if (listCreatorName(*model, secondName) != plainCreator) {
-                uint64_t& suffix = nextSuffix.try_emplace(plainCreator, 2).first->second;
+            if (listCreatorName(*model, secondName) != element.listCreator) {
+                uint64_t& suffix = nextSuffix.try_emplace(element.listCreator, 2).first->second;
                 for (;; ++suffix) {
-                    Text candidate(plainName);
-                    candidate.append(char16_t(u'_')).append(number(suffix));
-                    if (takenCreators.insert(listCreatorName(*model, candidate)).second) {
-                        names[index] = candidate;
+                    Text candidate(element.elementName);
+                    candidate.append(char16_t(u'_'));
+                    appendView(candidate, DecimalDigits(suffix).view());
+                    Text candidateCreator = listCreatorName(*model, candidate);
+                    if (!taken.contains(textView(candidateCreator))) {
+                        element.elementName = std::move(candidate);
+                        element.listCreator = std::move(candidateCreator);
                         ++suffix;
                         break;
                     }
                 }
             }
         }
+        taken.add(textView(element.listCreator));
+        if (holderNames) element.holderName = modelHolderName(*model);
     }
-    return names;
+    return elements;
 }
 
 // Factory method -------------------------------------------------------------
@@ -149,27 +381,54 @@ Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const Element
 Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const ElementModelsList& list,
                                                                    const std::vector<Text>& elementNames) const {
     if (list.empty()) return Text();
-    const Text factory = factoryName();
-    // The holder of the last element names the dictionary, whether or not that
-    // element has attributes itself.
-    const AnnotatedElementModel* last = list.back();
-    const Text holder = last ? modelHolderName(*last) : Text();
-    Text dictionary(u"attributes");
-    dictionary.append(holder).append(factory).append(u"Dict");
-
-    Text code;
-    CodeTemplate::appendTo(code, kFactoryHead,
-                           {{u"factory", factory}, {u"dictionary", dictionary}, {u"holder", holder}});
+    std::vector<SectionElement> entries;
     for (size_t index = 0; index < list.size(); ++index) {
         const AnnotatedElementModel* model = list[index];
         if (!hasAttributeModels(model)) continue;
-        const Text name = index < elementNames.size() ? elementNames[index] : elementName(*model);
-        CodeTemplate::appendTo(code, kFactoryEntry,
-                               {{u"listCreator", listCreatorName(*model, name)},
-                                {u"name", formatted(model->name)}});
+        SectionElement& entry = entries.emplace_back();
+        entry.model = model;
+        entry.index = index;
+        entry.elementName = index < elementNames.size() ? elementNames[index] : elementName(*model);
+        entry.listCreator = listCreatorName(*model, entry.elementName);
     }
-    CodeTemplate::appendTo(code, kFactoryTail, {{u"dictionary", dictionary}});
+    const AnnotatedElementModel* last = list.back();
+    const Text holder = last ? modelHolderName(*last) : Text();
+    size_t length = factoryMethodLength(holder, factoryName());
+    for (const SectionElement& entry : entries) {
+        length += factoryEntry().literalLength() + static_cast<size_t>(entry.listCreator.length()) +
+                  formattedView(entry.model->name).size();
+    }
+    Text code;
+    {
+        TextWriter writer(code, length);
+        appendFactoryMethod(writer, holder, entries);
+    }
     return code;
+}
+
+size_t AttributesCodeGeneratorBase::factoryMethodLength(const Text& holder, const Text& factory) {
+    const size_t dictionary = 10 + static_cast<size_t>(holder.length() + factory.length()) + 4;
+    const CodeTemplate& head = factoryHead();
+    return head.literalLength() + head.usesOfKey(0) * static_cast<size_t>(factory.length()) +
+           head.usesOfKey(1) * dictionary + head.usesOfKey(2) * static_cast<size_t>(holder.length()) +
+           factoryTail().literalLength() + factoryTail().usesOfKey(0) * dictionary;
+}
+
+void AttributesCodeGeneratorBase::appendFactoryMethod(TextWriter& out, const Text& holder,
+                                                      const std::vector<SectionElement>& elements) const {
+    const Text factory = factoryName();
+    const std::u16string_view factoryText = textView(factory);
+    ScratchUnits dictionary;
+    dictionary.append(u"attributes");
+    dictionary.append(textView(holder));
+    dictionary.append(factoryText);
+    dictionary.append(u"Dict");
+    const std::u16string_view dictionaryText = dictionary.view();
+    factoryHead().appendTo(out, {factoryText, dictionaryText, textView(holder)});
+    for (const SectionElement& element : elements) {
+        factoryEntry().appendTo(out, {textView(element.listCreator), formattedView(element.model->name)});
+    }
+    factoryTail().appendTo(out, {dictionaryText});
 }
 
 // List creator method --------------------------------------------------------
@@ -192,36 +451,94 @@ void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedE
 
 void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedElementModel& model,
                                                     const Text& elementName) const {
-    const Text listCreator = listCreatorName(model, elementName);
-    const Text listVariable = listHolderName(model, elementName);
-    const Text cacheKey = listCacheKey(model, elementName);
-    const size_t attributeCount = model.attributeModels ? model.attributeModels->attributeModels().size() : 0;
-    CodeTemplate::appendTo(text, kListCreatorHead,
-                           {{u"listCreator", listCreator},
-                            {u"listVariable", listVariable},
-                            {u"cacheKey", cacheKey},
-                            {u"count", number(attributeCount)}});
-    if (model.attributeModels) text.append(generateAttributesCreatingBodyForModels(*model.attributeModels));
-    CodeTemplate::appendTo(text, kListCreatorTail, {{u"listVariable", listVariable}, {u"cacheKey", cacheKey}});
+    const SectionElement element = namedElement(model, elementName);
+    const Text type = elementType();
+    TextWriter writer(text, listCreatorMethodLength(element, textView(type)));
+    appendListCreatorMethod(writer, element, textView(type));
+}
+
+AttributesCodeGeneratorBase::SectionElement AttributesCodeGeneratorBase::namedElement(const AnnotatedElementModel& model,
+                                                                                      Text elementName) const {
+    SectionElement element;
+    element.model = &model;
+    element.holderName = modelHolderName(model);
+    element.elementName = std::move(elementName);
+    element.listCreator = listCreatorName(model, element.elementName);
+    return element;
+}
+
+void AttributesCodeGeneratorBase::appendListCreatorMethod(TextWriter& out, const SectionElement& element,
+                                                          std::u16string_view elementType) {
+    const AttributeModelsContainer* attributes = element.model->attributeModels.get();
+    const DecimalDigits count(attributes ? attributes->attributeModels().size() : 0);
+    // The list variable as listHolderName joins it, and the cache key from it.
+    ScratchUnits listVariableUnits;
+    listVariableUnits.append(kListVariablePrefix);
+    listVariableUnits.append(textView(element.holderName));
+    listVariableUnits.append(u"_");
+    listVariableUnits.append(elementType);
+    listVariableUnits.append(u"_");
+    listVariableUnits.append(textView(element.elementName));
+    const std::u16string_view listVariable = listVariableUnits.view();
+    ScratchUnits cacheKeyUnits;
+    writeCacheKey(cacheKeyUnits, listVariable);
+    const std::u16string_view cacheKey = cacheKeyUnits.view();
+    listCreatorHead().appendTo(out, {textView(element.listCreator), listVariable, cacheKey, count.view()});
+    if (attributes) appendAttributesCreatingBody(out, *attributes);
+    listCreatorTail().appendTo(out, {listVariable, cacheKey});
+}
+
+size_t AttributesCodeGeneratorBase::listCreatorMethodLength(const SectionElement& element,
+                                                            std::u16string_view elementType) {
+    const CodeTemplate& head = listCreatorHead();
+    const CodeTemplate& tail = listCreatorTail();
+    const size_t listVariable = kListVariablePrefix.size() + static_cast<size_t>(element.holderName.length()) + 1 +
+                                elementType.size() + 1 + static_cast<size_t>(element.elementName.length());
+    // A cache key is never longer than its list variable.
+    const size_t cacheKey = listVariable;
+    size_t length = head.literalLength() + head.usesOfKey(0) * static_cast<size_t>(element.listCreator.length()) +
+                    (head.usesOfKey(1) + tail.usesOfKey(0)) * listVariable +
+                    (head.usesOfKey(2) + tail.usesOfKey(1)) * cacheKey + tail.literalLength();
+    const AttributeModelsContainer* attributes = element.model->attributeModels.get();
+    if (!attributes) return length + 1;
+    const size_t count = attributes->attributeModels().size();
+    length += DecimalDigits::count(count);
+    uint64_t counter = 1;
+    for (const std::shared_ptr<AttributeModel>& attribute : attributes->attributeModels()) {
+        const size_t variable = 4 + DecimalDigits::count(counter++);
+        length += attributeCreation().literalLength() + 2 * classTypeView(attribute.get()).size() +
+                  variable + attributeAdding().literalLength() + variable;
+        if (!attribute) continue;
+        for (const Text& customizer : attribute->objectCustomizers) {
+            length += attributeCustomizer().literalLength() + variable + static_cast<size_t>(customizer.length());
+        }
+    }
+    return length;
 }
 
 Text AttributesCodeGeneratorBase::generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const {
     Text body;
-    uint64_t counter = 1;
-    for (const std::shared_ptr<AttributeModel>& attribute : attributes.attributeModels()) {
-        Text variable(u"attr");
-        variable.append(number(counter));
-        const Text classType = formatted(attribute ? attribute->classType : OptionalText());
-        CodeTemplate::appendTo(body, kAttributeCreation, {{u"classType", classType}, {u"variable", variable}});
-        if (attribute) {
-            for (const Text& customizer : attribute->objectCustomizers) {
-                CodeTemplate::appendTo(body, kAttributeCustomizer, {{u"variable", variable}, {u"customizer", customizer}});
-            }
-        }
-        CodeTemplate::appendTo(body, kAttributeAdding, {{u"variable", variable}});
-        ++counter;
+    {
+        TextWriter writer(body, 256);
+        appendAttributesCreatingBody(writer, attributes);
     }
     return body;
+}
+
+void AttributesCodeGeneratorBase::appendAttributesCreatingBody(TextWriter& out, const AttributeModelsContainer& attributes) {
+    uint64_t counter = 1;
+    for (const std::shared_ptr<AttributeModel>& attribute : attributes.attributeModels()) {
+        const AttributeVariable variable(counter);
+        const std::u16string_view variableText = variable.view();
+        attributeCreation().appendTo(out, {classTypeView(attribute.get()), variableText});
+        if (attribute) {
+            for (const Text& customizer : attribute->objectCustomizers) {
+                attributeCustomizer().appendTo(out, {variableText, textView(customizer)});
+            }
+        }
+        attributeAdding().appendTo(out, {variableText});
+        ++counter;
+    }
 }
 
 // Names ----------------------------------------------------------------------
@@ -231,7 +548,7 @@ Text AttributesCodeGeneratorBase::listHolderName(const AnnotatedElementModel& mo
 }
 
 Text AttributesCodeGeneratorBase::listHolderName(const AnnotatedElementModel& model, const Text& elementName) const {
-    return joinedNames(u"KL_attributes_list_", modelHolderName(model), elementType(), elementName);
+    return joinedNames(kListVariablePrefix, modelHolderName(model), elementType(), elementName);
 }
 
 Text AttributesCodeGeneratorBase::listCreatorName(const AnnotatedElementModel& model) const {
@@ -243,8 +560,15 @@ Text AttributesCodeGeneratorBase::listCreatorName(const AnnotatedElementModel& m
 }
 
 Text AttributesCodeGeneratorBase::listCacheKey(const AnnotatedElementModel& model, const Text& elementName) const {
-    Text key = listHolderName(model, elementName);
-    key.findAndReplace(Text(u"KL_attributes_list"), Text(u"KLAL"));
+    return cacheKeyForListVariable(listHolderName(model, elementName));
+}
+
+Text AttributesCodeGeneratorBase::cacheKeyForListVariable(const Text& listVariable) {
+    Text key;
+    {
+        TextWriter writer(key, static_cast<size_t>(listVariable.length()));
+        writeCacheKey(writer, textView(listVariable));
+    }
     return key;
 }
 
@@ -268,9 +592,5 @@ bool AttributesCodeGeneratorBase::hasAttributeModels(const AnnotatedElementModel
 }
 
 Text AttributesCodeGeneratorBase::formatted(const OptionalText& text) {
-    return text.has_value() ? *text : Text(u"(null)");
-}
-
-Text AttributesCodeGeneratorBase::number(uint64_t value) {
-    return TextConversion::fromUtf8(std::to_string(value));
+    return text.has_value() ? *text : literalText(u"(null)");
 }

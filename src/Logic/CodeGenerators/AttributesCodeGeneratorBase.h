@@ -18,12 +18,28 @@
 // and would share one cached attribute list. The section operations therefore
 // give every annotated element a section-unique element name first; see
 // `sectionElementNames`.
+//
+// Generated files are large (a big project writes tens of millions of
+// characters), so a section is written in two steps: `prepareSection` asks
+// the kind for every annotated element's names once, and `appendSection`
+// writes the section in order onto the end of one output text, with no
+// intermediate texts and nothing inserted in front. The operations that
+// return a single method or section are made from the same writing steps, so
+// all of them produce the same characters. A section reaches its kind through
+// the name operations: `elementType`, `sectionType` and `factoryName` once per
+// section, `elementName`, `modelHolderName` and `listCreatorName` once per
+// element (and again only to number a repeated name). It joins the list
+// variable as `listHolderName` does and writes its parts itself rather than
+// through `generateCodeForModel`, `writeMethodBodyTo`, `decorateSectionIn` and
+// the other text operations, which remain for callers that use them one by one.
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/CodeGenerators/TextWriter.h"
 
 class AnnotatedElementModel;
 class AttributeModelsContainer;
@@ -50,6 +66,42 @@ public:
         for (const std::shared_ptr<Model>& model : list) elements.push_back(model.get());
         return elements;
     }
+
+    // One annotated element of a section with the names it is written under,
+    // each asked of the kind once. The list variable and the cache key are
+    // joined from them where the method is written, on the stack.
+    struct SectionElement {
+        const AnnotatedElementModel* model = nullptr;
+        // Position in the section's list.
+        size_t index = 0;
+        Text holderName;
+        // Section-unique; differs from `elementName(*model)` only when renamed.
+        Text elementName;
+        Text listCreator;
+    };
+
+    // A section ready to be written by the kind that prepared it: its
+    // annotated elements in list order, the holder name that names its
+    // factory method, and about how many units it will take.
+    struct PreparedSection {
+        std::vector<SectionElement> elements;
+        Text elementType;
+        Text factoryHolder;
+        size_t lengthEstimate = 0;
+        // A section without annotated elements writes nothing at all.
+        bool isEmpty() const { return elements.empty(); }
+    };
+
+    PreparedSection prepareSection(const ElementModelsList& list) const;
+    template <class Model>
+    PreparedSection prepareSection(const std::vector<std::shared_ptr<Model>>& list) const {
+        return prepareSection(elementModels(list));
+    }
+
+    // Appends the section as `generateCodeForModelsList` returns it: marks,
+    // list creator methods, factory method.
+    void appendSection(Text& out, const PreparedSection& section) const;
+    void appendSection(TextWriter& out, const PreparedSection& section) const;
 
     // The whole section of this kind for one list: every list creator method,
     // the factory method and the section marks; "" when no element of the
@@ -105,10 +157,30 @@ public:
     // keep their own (empty for a null entry).
     std::vector<Text> sectionElementNames(const ElementModelsList& list) const;
 
+    // The cache key of a list variable: every "KL_attributes_list" in it
+    // shortened to "KLAL", front to back.
+    static Text cacheKeyForListVariable(const Text& listVariable);
+
 protected:
     // True when the element has at least one attribute model.
     static bool hasAttributeModels(const AnnotatedElementModel* model);
     // A text as a format's "%@" writes it: an absent text reads "(null)".
     static Text formatted(const OptionalText& text);
-    static Text number(uint64_t value);
+
+    // The element with all its names, for the given element name.
+    SectionElement namedElement(const AnnotatedElementModel& model, Text elementName) const;
+    // The annotated elements of the list, in list order, named so that their
+    // list creator names are unique; with `holderNames` also their holder names.
+    std::vector<SectionElement> annotatedElements(const ElementModelsList& list, bool holderNames) const;
+
+    // The writing steps, each appending its text to `out`.
+    void appendSectionOpening(TextWriter& out) const;
+    static void appendSectionClosing(TextWriter& out);
+    static void appendListCreatorMethod(TextWriter& out, const SectionElement& element, std::u16string_view elementType);
+    static void appendAttributesCreatingBody(TextWriter& out, const AttributeModelsContainer& attributes);
+    void appendFactoryMethod(TextWriter& out, const Text& holder, const std::vector<SectionElement>& elements) const;
+    // About how many units `appendFactoryMethod` writes besides its entries.
+    static size_t factoryMethodLength(const Text& holder, const Text& factory);
+    // About how many units `appendListCreatorMethod` writes.
+    static size_t listCreatorMethodLength(const SectionElement& element, std::u16string_view elementType);
 };

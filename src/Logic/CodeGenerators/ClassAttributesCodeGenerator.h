@@ -6,7 +6,8 @@
 // under that one name), and no factory method. The file text puts the member
 // sections and the class section, in the order ivars, properties, methods,
 // class, into a category "KLAttribute" of the class, headed by the class's
-// own imports so that the category compiles where the class does.
+// own imports so that the category compiles where the class does. The file
+// text is written front to back into one text sized for it beforehand.
 #pragma once
 
 #include "Logic/CodeGenerators/AttributesCodeGeneratorBase.h"
@@ -39,4 +40,9 @@ public:
     // implementation head) in front of the sections and the closing "@end"
     // after them, in place.
     void decorateCategoryDefinitionFor(const ClassModel& model, Text& text) const;
+
+private:
+    // The file head, appended, and about how many units it takes.
+    static void appendCategoryHead(const ClassModel& model, TextWriter& out);
+    static size_t categoryHeadLength(const ClassModel& model);
 };

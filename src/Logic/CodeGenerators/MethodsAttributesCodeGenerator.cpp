@@ -1,5 +1,9 @@
 #include "Logic/CodeGenerators/MethodsAttributesCodeGenerator.h"
 
+#include <typeinfo>
+
+#include "Logic/CodeGenerators/DecimalDigits.h"
+#include "Logic/CodeGenerators/TextWriter.h"
 #include "Logic/DataModels/MethodModel.h"
 
 namespace {
@@ -27,32 +31,52 @@ const MethodsAttributesCodeGenerator& MethodsAttributesCodeGenerator::shared() {
 }
 
 Text MethodsAttributesCodeGenerator::elementName(const AnnotatedElementModel& model) const {
-    const auto* method = dynamic_cast<const MethodModel*>(&model);
-    const uint64_t parametersCount = method ? method->parametersCount : 0;
-    Text name = model.name.has_value() ? withoutColonTails(*model.name) : Text(u"(null)");
-    name.append(u"_p").append(number(parametersCount));
+    // Method lists hold method models only, which the type test tells at once.
+    const auto* method = typeid(model) == typeid(MethodModel) ? static_cast<const MethodModel*>(&model)
+                                                               : dynamic_cast<const MethodModel*>(&model);
+    const DecimalDigits parametersCount(method ? method->parametersCount : 0);
+    const std::u16string_view selector = model.name.has_value() ? textView(*model.name) : std::u16string_view(u"(null)");
+    Text name;
+    {
+        TextWriter writer(name, selector.size() + 2 + parametersCount.view().size());
+        appendWithoutColonTails(writer, selector);
+        writer.append(u"_p");
+        writer.append(parametersCount.view());
+    }
     return name;
 }
 
-Text MethodsAttributesCodeGenerator::elementType() const { return Text(u"method"); }
+Text MethodsAttributesCodeGenerator::elementType() const { return literalText(u"method"); }
 
-Text MethodsAttributesCodeGenerator::sectionType() const { return Text(u"Methods"); }
+Text MethodsAttributesCodeGenerator::sectionType() const { return literalText(u"Methods"); }
 
-Text MethodsAttributesCodeGenerator::factoryName() const { return Text(u"FactoriesForMethods"); }
+Text MethodsAttributesCodeGenerator::factoryName() const { return literalText(u"FactoriesForMethods"); }
 
 Text MethodsAttributesCodeGenerator::withoutColonTails(const Text& text) {
     if (text.indexOf(char16_t(u':')) < 0) return text;
     Text result;
-    bool cutting = false;
-    const int32_t length = text.length();
-    for (int32_t index = 0; index < length; ++index) {
-        const char16_t unit = text.charAt(index);
-        if (isLineTerminator(unit)) {
-            cutting = false;
-        } else if (unit == u':') {
-            cutting = true;
-        }
-        if (!cutting) result.append(unit);
-    }
+    appendWithoutColonTails(result, text);
     return result;
+}
+
+void MethodsAttributesCodeGenerator::appendWithoutColonTails(Text& out, const Text& text) {
+    TextWriter writer(out, static_cast<size_t>(text.length()));
+    appendWithoutColonTails(writer, textView(text));
+}
+
+void MethodsAttributesCodeGenerator::appendWithoutColonTails(TextWriter& out, std::u16string_view units) {
+    // Copied in runs: a run ends at a colon, and the next one starts at the
+    // line terminator that ends the cut (which is kept).
+    size_t runStart = 0;
+    size_t index = 0;
+    while (index < units.size()) {
+        if (units[index] != u':') {
+            ++index;
+            continue;
+        }
+        out.append(units.substr(runStart, index - runStart));
+        while (index < units.size() && !isLineTerminator(units[index])) ++index;
+        runStart = index;
+    }
+    out.append(units.substr(runStart));
 }

@@ -22,4 +22,7 @@ public:
     // later line starts a cut of its own. A linear scan instead of a pattern
     // compiled for every method.
     static Text withoutColonTails(const Text& text);
+    // The same, appended to `out`.
+    static void appendWithoutColonTails(Text& out, const Text& text);
+    static void appendWithoutColonTails(TextWriter& out, std::u16string_view units);
 };

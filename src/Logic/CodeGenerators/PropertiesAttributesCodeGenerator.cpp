@@ -1,12 +1,14 @@
 #include "Logic/CodeGenerators/PropertiesAttributesCodeGenerator.h"
 
+#include "Logic/CodeGenerators/TextWriter.h"
+
 const PropertiesAttributesCodeGenerator& PropertiesAttributesCodeGenerator::shared() {
     static const PropertiesAttributesCodeGenerator instance;
     return instance;
 }
 
-Text PropertiesAttributesCodeGenerator::elementType() const { return Text(u"property"); }
+Text PropertiesAttributesCodeGenerator::elementType() const { return literalText(u"property"); }
 
-Text PropertiesAttributesCodeGenerator::sectionType() const { return Text(u"Properties"); }
+Text PropertiesAttributesCodeGenerator::sectionType() const { return literalText(u"Properties"); }
 
-Text PropertiesAttributesCodeGenerator::factoryName() const { return Text(u"FactoriesForProperties"); }
+Text PropertiesAttributesCodeGenerator::factoryName() const { return literalText(u"FactoriesForProperties"); }

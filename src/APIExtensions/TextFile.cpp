@@ -33,11 +33,14 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         ::close(fd);
         return std::nullopt;
     }
+    // One byte more than the file holds, so the read that finds the end
+    // needs no room of its own; only a file that grows while it is read
+    // makes the buffer grow.
     std::string bytes;
-    bytes.resize(static_cast<size_t>(info.st_size));
+    bytes.resize(static_cast<size_t>(info.st_size) + 1);
     size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
         ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (count < 0) {
             if (errno == EINTR) continue;

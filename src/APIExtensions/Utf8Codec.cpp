@@ -56,9 +56,19 @@ Utf8Codec::Comparison Utf8Codec::compare(const Text& text, std::string_view byte
     size_t b = 0;
     while (u < unitCount) {
 #if defined(__SSE2__)
-        // Eight bytes against eight units: equal only if every unit is that
-        // byte and every byte is ASCII.
+        // Sixteen, then eight bytes against as many units: equal only if every
+        // unit is its byte and every byte is ASCII.
         const __m128i zero = _mm_setzero_si128();
+        while (unitCount - u >= 16 && byteCount - b >= 16) {
+            const __m128i narrow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + b));
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + u));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + u + 8));
+            const __m128i equal = _mm_and_si128(_mm_cmpeq_epi16(_mm_unpacklo_epi8(narrow, zero), low),
+                                                _mm_cmpeq_epi16(_mm_unpackhi_epi8(narrow, zero), high));
+            if (_mm_movemask_epi8(equal) != 0xFFFF || _mm_movemask_epi8(narrow) != 0) break;
+            u += 16;
+            b += 16;
+        }
         while (unitCount - u >= 8 && byteCount - b >= 8) {
             const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data + b));
             const __m128i expected = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + u));

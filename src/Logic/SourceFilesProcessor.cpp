@@ -65,18 +65,43 @@ std::vector<Text> folderEntryNames(const Text& folderPath) {
 
 }  // namespace
 
+namespace {
+
+struct RunModels {
+    ClassModelsContainer classes;
+    ProtocolModelsContainer protocols;
+};
+
+// The models of the last run that the process ends with. Freeing a large
+// model object by object costs a sizeable share of a whole run, and the
+// process's exit returns the memory at once. A plain pointer, so that no
+// destructor frees them at exit after all; held here, they stay reachable,
+// so leak checkers do not count them.
+RunModels* modelsLeftToExit = nullptr;
+
+void runStages(RunModels& models, const Text& destinationPath, const Text& sourcePath, unsigned threadCount) {
+    SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(sourcePath, models.classes, models.protocols,
+                                                              threadCount);
+    SourceFilesProcessor::generateAttributeFactoriesIntoPath(destinationPath, models.classes, models.protocols,
+                                                             threadCount);
+    SourceFilesProcessor::generateCodeCollectorIntoPath(destinationPath, models.classes);
+    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(destinationPath, models.classes);
+}
+
+}  // namespace
+
 void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath) {
-    generateAttributeFactoriesIntoPath(destinationPath, sourcePath, defaultThreadCount());
+    delete modelsLeftToExit;
+    modelsLeftToExit = nullptr;
+    auto models = std::make_unique<RunModels>();
+    runStages(*models, destinationPath, sourcePath, defaultThreadCount());
+    modelsLeftToExit = models.release();
 }
 
 void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath,
                                                               unsigned threadCount) {
-    ClassModelsContainer classes;
-    ProtocolModelsContainer protocols;
-    gatherClassesInfoFromSourceCodePath(sourcePath, classes, protocols, threadCount);
-    generateAttributeFactoriesIntoPath(destinationPath, classes, protocols, threadCount);
-    generateCodeCollectorIntoPath(destinationPath, classes);
-    removeAbsoletedFactoriesFromPath(destinationPath, classes);
+    RunModels models;
+    runStages(models, destinationPath, sourcePath, threadCount);
 }
 
 unsigned SourceFilesProcessor::defaultThreadCount() { return ParallelWork::usableCoreCount(); }

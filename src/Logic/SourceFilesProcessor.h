@@ -26,8 +26,10 @@ class SourceFilesProcessor final {
 public:
     SourceFilesProcessor() = delete;
 
-    // The whole run, parsing on as many threads as the machine has cores.
-    // Note the argument order: destination first, source second.
+    // The whole run of the command line, on every usable core. Note the
+    // argument order: destination first, source second. The run's models are
+    // kept until the process exits (or the next such run), which frees them
+    // faster than taking them apart.
     static void generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath);
     // The same with a given number of threads (1 works on the calling thread only).
     static void generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath,

@@ -1,8 +1,9 @@
 #include "APIExtensions/ExtendedAPI.h"
 
+#include "APIExtensions/Utf8Codec.h"
+
 #include <sys/stat.h>
 
-#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -152,19 +153,6 @@ std::string fileSystemBytes(const Text& text) { return encode(text, /*unescape=*
 
 Text fromUtf8(std::string_view utf8) { return decode(utf8, /*escapeInvalid=*/false); }
 
-std::string toUtf8(const Text& text) {
-    // ICU's converter is many times faster than the unit-by-unit loop; it
-    // refuses lone surrogates, which the loop then replaces.
-    if (text.length() > INT32_MAX / 3) return encode(text, /*unescape=*/false);
-    std::string out(static_cast<size_t>(text.length()) * 3, '\0');
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &length, text.getBuffer(), text.length(), &status);
-    if (U_SUCCESS(status)) {
-        out.resize(static_cast<size_t>(length));
-        return out;
-    }
-    return encode(text, /*unescape=*/false);
-}
+std::string toUtf8(const Text& text) { return Utf8Codec::encode(text); }
 
 }  // namespace TextConversion

@@ -172,7 +172,9 @@ void saveBytes(const std::string& bytes, const std::string& target) {
     if (fd < 0) return;
     // Only a regular file is rewritten; a FIFO or device at the path is left alone.
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0) {
+    // An empty file (one just created) needs no truncation, which on some file
+    // systems costs as much as the whole write.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (info.st_size != 0 && ::ftruncate(fd, 0) != 0)) {
         ::close(fd);
         return;
     }

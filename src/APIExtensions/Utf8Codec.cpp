@@ -47,6 +47,41 @@ bool Utf8Codec::decodeStrict(std::string_view bytes, Text& out) {
     return true;
 }
 
+std::string Utf8Codec::encode(const Text& text) {
+    const char16_t* units = text.getBuffer();
+    const int32_t unitCount = text.length();
+    // At most three bytes per unit (a surrogate pair's four bytes replace two units).
+    std::string out(static_cast<size_t>(unitCount) * 3, '\0');
+    auto* bytes = reinterpret_cast<uint8_t*>(out.data());
+    size_t produced = 0;
+    int32_t u = 0;
+    while (u < unitCount) {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+        while (unitCount - u >= 16) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + u));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + u + 8));
+            const __m128i wide = _mm_and_si128(_mm_or_si128(low, high), nonAscii);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, zero)) != 0xFFFF) break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + produced), _mm_packus_epi16(low, high));
+            u += 16;
+            produced += 16;
+        }
+        if (u >= unitCount) break;
+#endif
+        UChar32 c;
+        U16_NEXT(units, u, unitCount, c);
+        if (U_IS_SURROGATE(c)) c = 0xFFFD;
+        int32_t length = 0;
+        uint8_t encoded[4];
+        U8_APPEND_UNSAFE(encoded, length, c);
+        for (int32_t k = 0; k < length; ++k) bytes[produced++] = encoded[k];
+    }
+    out.resize(produced);
+    return out;
+}
+
 Utf8Codec::Comparison Utf8Codec::compare(const Text& text, std::string_view bytes) {
     const char16_t* units = text.getBuffer();
     const int32_t unitCount = text.length();

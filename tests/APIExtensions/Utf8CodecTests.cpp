@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include "APIExtensions/Utf8Codec.h"
 
@@ -86,6 +87,35 @@ TEST(Utf8Codec, CompareAgreesWithEncoding) {
                 << "round " << round;
             ASSERT_NE(comparison, Utf8Codec::Comparison::undecided) << "round " << round;
         }
+    }
+}
+
+// Against the plain unit-by-unit form: runs of ASCII long enough for the
+// vector path, broken by non-ASCII units, pairs and lone surrogates.
+TEST(Utf8Codec, EncodeAgreesWithPlainLoop) {
+    std::mt19937 engine(13);
+    const std::vector<std::u16string> unitTokens = {u"a", u"abcdefghijklmnopqrstu", u"\u007F", u"\u0080", u"\u00E9",
+                                                    u"\u2019", u"\U0001F600", std::u16string(1, char16_t(0xD800)),
+                                                    std::u16string(1, char16_t(0xDFFF)), std::u16string(1, char16_t(0))};
+    std::uniform_int_distribution<int> count(0, 12);
+    std::uniform_int_distribution<size_t> token(0, unitTokens.size() - 1);
+    for (int round = 0; round < 20000; ++round) {
+        Text text;
+        for (int n = count(engine); n > 0; --n) {
+            const std::u16string& piece = unitTokens[token(engine)];
+            text.append(piece.data(), static_cast<int32_t>(piece.size()));
+        }
+        std::string expected;
+        for (int32_t i = 0; i < text.length();) {
+            UChar32 c = text.char32At(i);
+            i += U16_LENGTH(c);
+            if (U_IS_SURROGATE(c)) c = 0xFFFD;
+            char buffer[4];
+            int32_t length = 0;
+            U8_APPEND_UNSAFE(buffer, length, c);
+            expected.append(buffer, static_cast<size_t>(length));
+        }
+        ASSERT_EQ(Utf8Codec::encode(text), expected) << "round " << round;
     }
 }
 

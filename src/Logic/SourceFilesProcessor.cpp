@@ -200,11 +200,14 @@ void SourceFilesProcessor::removeAbsoletedFactoriesFromPath(const Text& destinat
     const GeneratedClassIndex index(classModels);
     const Text suffix(k_generatedFileNameSuffix);
     for (const Text& name : names) {
+        // Every rule only keeps an entry, so their order cannot change what is
+        // deleted; the one that asks the file system comes last, for the few
+        // entries the others would delete.
         if (name.startsWith(Text(u'.'))) continue;
-        const Text path = GeneratedFileNames::pathInFolder(destinationPath, name);
-        if (ExtendedAPI::isFolderAtPath(path)) continue;
         if (!name.endsWith(suffix)) continue;
         if (index.isActualFile(name)) continue;
+        const Text path = GeneratedFileNames::pathInFolder(destinationPath, name);
+        if (ExtendedAPI::isFolderAtPath(path)) continue;
         // unlink removes a symbolic link itself, never its target; a failure
         // leaves the file for the next run.
         ::unlink(TextConversion::fileSystemBytes(path).c_str());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct HostileFile {
     std::string bytes;
     std::map<std::string, std::vector<std::string>> addedFiles;
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const HostileFile& file, std::ostream* stream) { *stream << file.name; }
 
 std::vector<HostileFile> hostileFiles() {
     const size_t n = kHundredThousand;

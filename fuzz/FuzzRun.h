@@ -46,6 +46,16 @@ inline Text generatedTexts(const std::vector<std::string_view>& files) {
     return all;
 }
 
+// The two files of the header-and-implementation target: the bytes before
+// and after the first split line, or the two halves when there is none, so
+// that any input still makes two files.
+inline std::pair<std::string_view, std::string_view> splitHeaderAndImplementation(std::string_view bytes) {
+    constexpr std::string_view kSplitLine = "\n//--- split ---\n";
+    const size_t split = bytes.find(kSplitLine);
+    if (split == std::string_view::npos) return {bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)};
+    return {bytes.substr(0, split), bytes.substr(split + kSplitLine.size())};
+}
+
 inline void checkRun(const std::vector<std::string_view>& files) {
     const Text first = generatedTexts(files);
     const Text second = generatedTexts(files);

@@ -30,6 +30,7 @@ std::string bannerLines(const std::string& source, const std::string& destinatio
 ProcessResult runGuarded(const std::string& root, const std::string& source, const std::string& destination,
                          RunAs user) {
     // The destination's path relative to the root, "" when it is the root.
+    EXPECT_EQ(destination.compare(0, root.size(), root), 0) << destination << " is not below " << root;
     std::string destinationFolder;
     if (destination.size() > root.size()) destinationFolder = destination.substr(root.size() + 1) + "/";
     const TreeSnapshot before = snapshotTree(root);

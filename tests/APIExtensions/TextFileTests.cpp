@@ -13,6 +13,7 @@ namespace {
 
 using testsupport::readFileBytes;
 using testsupport::TemporaryFolder;
+using namespace std::string_literals;
 
 Text pathText(const std::string& bytes) { return TextConversion::fromFileSystemBytes(bytes); }
 
@@ -54,8 +55,8 @@ const std::string kUtf32LeMark("\xFF\xFE\x00\x00", 4);
 const std::string kUtf32BeMark("\x00\x00\xFE\xFF", 4);
 
 // Line ends of every kind, a NUL, Latin-1, BMP and supplementary characters.
-const std::u16string kSample = u"@interface Caf\u00E9 \u20AC\r\n\U0001D11E\t\u0000x\r\u4E2D\n";
-const std::u32string kSample32 = U"@interface Caf\u00E9 \u20AC\r\n\U0001D11E\t\u0000x\r\u4E2D\n";
+const std::u16string kSample = u"@interface Caf\u00E9 \u20AC\r\n\U0001D11E\t\u0000x\r\u4E2D\n"s;
+const std::u32string kSample32 = U"@interface Caf\u00E9 \u20AC\r\n\U0001D11E\t\u0000x\r\u4E2D\n"s;
 
 struct DecodeCase {
     const char* what;

@@ -83,6 +83,27 @@ void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std:
     });
 }
 
+std::vector<std::pair<ClassModel*, Text>> MainAttributesCodeGenerator::generateTextsForClasses(
+    const std::vector<std::shared_ptr<ClassModel>>& classes,
+    const std::vector<std::shared_ptr<ProtocolModel>>& protocols) {
+    const ProtocolIndex protocolIndex = indexProtocols(protocols);
+    const ClassAttributesCodeGenerator& generator = ClassAttributesCodeGenerator::shared();
+    std::vector<std::pair<ClassModel*, Text>> texts;
+    for (const std::shared_ptr<ClassModel>& model : classes) {
+        if (!model) continue;
+        foldAdoptedProtocols(*model, protocolIndex);
+        if (!hasUsableFileName(*model)) continue;
+        texts.emplace_back(model.get(), generator.classSectionForClassModel(*model));
+    }
+    // The class sections were all taken at their class's turn, as the writer
+    // takes them; the member sections are read only now, as there.
+    for (auto& [model, text] : texts) {
+        text = generator.generateCodeForClassModel(*model, text);
+        if (!ExtendedAPI::isNilOrEmpty(text)) model->hasGeneratedCode = true;
+    }
+    return texts;
+}
+
 Text MainAttributesCodeGenerator::attrFileNameForClassModel(const ClassModel& model) {
     Text fileName = model.name.has_value() ? *model.name : Text(u"(null)");
     return fileName.append(k_generatedFileNameSuffix);

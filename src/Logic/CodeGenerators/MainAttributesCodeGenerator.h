@@ -16,6 +16,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -37,6 +38,14 @@ public:
     static void generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
                                         const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
                                         const Text& directory, unsigned threadCount = 1);
+
+    // What generateFilesForClasses would write, without touching a file: the
+    // same folding and marking, then each class with a usable file name and
+    // its text ("" when it has no code), in class order. For tools and
+    // fuzzing, which must not reach the file system.
+    static std::vector<std::pair<ClassModel*, Text>> generateTextsForClasses(
+        const std::vector<std::shared_ptr<ClassModel>>& classes,
+        const std::vector<std::shared_ptr<ProtocolModel>>& protocols);
 
     // The generated file name of the class: its name followed by the suffix.
     static Text attrFileNameForClassModel(const ClassModel& model);

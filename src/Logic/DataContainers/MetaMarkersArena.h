@@ -27,7 +27,7 @@ private:
     void do_deallocate(void*, size_t, size_t) override {}
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
-    static constexpr size_t k_chunkSize = 64 * 1024;
+    static constexpr size_t k_chunkSize = size_t{64} * 1024;
 
     struct Block {
         void* pointer;

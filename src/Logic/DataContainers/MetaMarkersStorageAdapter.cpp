@@ -64,10 +64,12 @@ Text MetaMarkersStorageAdapter::addData(Text&& data) { return storeData(std::mov
 const Text& MetaMarkersStorageAdapter::storeData(Text&& data) {
     char16_t marker[k_maximumMarkerLength];
     const int32_t markerLength = writeNextMetaMarker(marker);
-    auto [entry, inserted] = _metaMarkers.emplace(std::piecewise_construct, std::forward_as_tuple(marker, markerLength),
-                                                  std::forward_as_tuple(std::move(data)));
+    // try_emplace leaves `data` alone when the key is there already (emplace
+    // would have moved it into a node that is then thrown away).
+    auto [entry, inserted] = _metaMarkers.try_emplace(Text(marker, markerLength), std::move(data));
     // Markers of one adapter never repeat, so this always inserts; should the
-    // map have been given such a key by hand, its entry is replaced.
+    // map hold such a key already (another adapter with the same prefix, or a
+    // key given by hand), its entry is replaced.
     if (!inserted) entry->second = std::move(data);
     return entry->first;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Logic/DataContainers/MetaMarkersContainer.h"
+#include "Logic/DataContainers/MetaMarkersStorageAdapter.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 #include "support/RandomText.h"
 
@@ -163,4 +164,19 @@ TEST(MetaMarkersContainer, MarkerScannerEqualsRegex) {
                 << testsupport::printable(text) << " from " << start << " to " << limit;
         }
     }
+}
+
+// Two adapters with one prefix on one map give the same markers; the second
+// fragment stored under a marker replaces the first instead of being lost.
+TEST(MetaMarkersStorageAdapter, RepeatedMarkerKeepsTheNewestFragment) {
+    MetaMarkersMap map;
+    MetaMarkersStorageAdapter first(map, T(u"%__X__N"));
+    MetaMarkersStorageAdapter second(map, T(u"%__X__N"));
+    EXPECT_EQ(first.addData(T(u"one")), T(u"%__X__N0%"));
+    EXPECT_EQ(second.addData(T(u"two, long enough to live outside the stack buffer")), T(u"%__X__N0%"));
+    EXPECT_EQ(second.storeData(u"three", 5, /*asView=*/false), T(u"%__X__N1%"));
+    EXPECT_EQ(first.storeData(u"four", 4, /*asView=*/false), T(u"%__X__N1%"));
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.at(T(u"%__X__N0%")), T(u"two, long enough to live outside the stack buffer"));
+    EXPECT_EQ(map.at(T(u"%__X__N1%")), T(u"four"));
 }

@@ -60,7 +60,7 @@ TEST(UnitSearch, LineTerminatorsAreThoseOfIcuDot) {
 
 TEST(UnitSearch, CountsPastSixteenBitLanes) {
     // More hits than a 16-bit lane holds, so the per-lane sums must be flushed.
-    std::vector<char16_t> units(8 * 0x12000, u'"');
+    std::vector<char16_t> units(size_t{8} * 0x12000, u'"');
     EXPECT_EQ(UnitSearch::weightedCount(units.data(), units.data() + units.size(), u'"', u'[', u'{'), units.size());
     std::fill(units.begin(), units.end(), u'[');
     EXPECT_EQ(UnitSearch::weightedCount(units.data(), units.data() + units.size(), u'"', u'[', u'{'), 2 * units.size());

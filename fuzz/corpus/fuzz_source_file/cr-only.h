@@ -1,0 +1,1 @@
+@interface OldMac : NSObjectKL_ATTRIBUTE(LineAttribute)@property int y;@end

@@ -1,0 +1,4 @@
+@interface Windows : NSObject
+KL_ATTRIBUTE(LineAttribute, ends = @"crlf")
+@property int x;
+@end

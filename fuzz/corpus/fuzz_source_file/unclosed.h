@@ -1,0 +1,5 @@
+@interface Open : NSObject
+KL_ATTRIBUTE(Broken, text = @"unterminated
+@property int a;
+/* never closed
+@end

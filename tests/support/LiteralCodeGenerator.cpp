@@ -159,7 +159,7 @@ std::vector<Text> sectionElementNames(SectionKind kind, const List& list) {
     std::vector<Text> taken;
     for (const AnnotatedElementModel* model : list) {
         if (!model) {
-            names.push_back(Text());
+            names.emplace_back();
             continue;
         }
         Text name = elementName(kind, *model);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <semaphore>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,8 +160,27 @@ bool isSymbolicLink(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+// At most four files are written at once. Creating files in one folder is
+// serialised by the file system on that folder's lock: a few writers at a time
+// keep it busy, while a writer on every core made a run that creates two
+// thousand files half again as slow as four writers did (15 cores, ext4).
+class WriteSlot final {
+public:
+    WriteSlot() { slots().acquire(); }
+    ~WriteSlot() { slots().release(); }
+    WriteSlot(const WriteSlot&) = delete;
+    WriteSlot& operator=(const WriteSlot&) = delete;
+
+private:
+    static std::counting_semaphore<>& slots() {
+        static std::counting_semaphore<> available(4);
+        return available;
+    }
+};
+
 void saveBytes(const std::string& bytes, const std::string& target) {
     if (!isUsablePath(target)) return;
+    const WriteSlot slot;
     // Never write through a symbolic link: it could point anywhere outside the
     // destination folder. The link itself is replaced by a regular file.
     // O_NONBLOCK keeps open() from waiting for a reader when the path is a FIFO.

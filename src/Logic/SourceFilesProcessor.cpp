@@ -116,37 +116,59 @@ void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourc
         return;
     }
 
-    // Workers take files in list order and park each file's models in its
+    // Files are taken in list order and each file's models are parked in its
     // slot; this thread adds the slots strictly in file order as they fill,
     // which is the only order in which merging gives the one-thread result.
+    // It parses files too while the next slot is still empty, so that the
+    // run keeps exactly `threadCount` threads busy and adding models does not
+    // compete with the parsers for a core.
     std::vector<std::optional<ParsedSourceFile>> slots(files.size());
     std::mutex slotsMutex;
     std::condition_variable slotFilled;
+    bool adderWaits = false;
     std::atomic<size_t> nextFile{0};
-    auto work = [&] {
-        for (size_t index = nextFile++; index < files.size(); index = nextFile++) {
-            ParsedSourceFile parsed;
-            gatherClassInfoFromFile(files[index], parsed, /*skipImports=*/false);
-            {
-                std::lock_guard<std::mutex> lock(slotsMutex);
-                slots[index].emplace(std::move(parsed));
-            }
-            slotFilled.notify_all();
+    auto parseNextFile = [&] {
+        const size_t index = nextFile++;
+        if (index >= files.size()) return false;
+        ParsedSourceFile parsed;
+        gatherClassInfoFromFile(files[index], parsed, /*skipImports=*/false);
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(slotsMutex);
+            slots[index].emplace(std::move(parsed));
+            wake = adderWaits;
         }
+        if (wake) slotFilled.notify_one();
+        return true;
     };
     std::vector<std::thread> workers;
-    workers.reserve(workerCount);
-    for (size_t i = 0; i < workerCount; ++i) workers.emplace_back(work);
+    workers.reserve(workerCount - 1);
+    for (size_t i = 1; i < workerCount; ++i) {
+        workers.emplace_back([&] {
+            while (parseNextFile()) {
+            }
+        });
+    }
 
     for (size_t index = 0; index < files.size(); ++index) {
-        ParsedSourceFile parsed;
-        {
-            std::unique_lock<std::mutex> lock(slotsMutex);
-            slotFilled.wait(lock, [&] { return slots[index].has_value(); });
-            parsed = std::move(*slots[index]);
-            slots[index].reset();
+        std::optional<ParsedSourceFile> parsed;
+        while (!parsed.has_value()) {
+            {
+                std::unique_lock<std::mutex> lock(slotsMutex);
+                if (!slots[index].has_value() && nextFile.load() >= files.size()) {
+                    // Nothing left to parse here: wait for the file's parser.
+                    adderWaits = true;
+                    slotFilled.wait(lock, [&] { return slots[index].has_value(); });
+                    adderWaits = false;
+                }
+                if (slots[index].has_value()) {
+                    parsed.swap(slots[index]);
+                    break;
+                }
+            }
+            parseNextFile();
         }
-        parsed.addModelsTo(classes, protocols);
+        parsed->addModelsTo(classes, protocols);
     }
     for (std::thread& worker : workers) worker.join();
 }

@@ -17,17 +17,22 @@ namespace {
 
 using testsupport::TemporaryFolder;
 
+// Two threads are one parser beside the thread that adds the models (and
+// parses while it waits); more are several parsers racing for the files.
 void expectSameOutputOnOneAndManyThreads(const std::string& source) {
     TemporaryFolder output;
     const std::string one = output.makeFolder("one");
-    const std::string many = output.makeFolder("many");
     SourceFilesProcessor::generateAttributeFactoriesIntoPath(TextConversion::fromFileSystemBytes(one),
                                                              TextConversion::fromFileSystemBytes(source), 1);
-    SourceFilesProcessor::generateAttributeFactoriesIntoPath(TextConversion::fromFileSystemBytes(many),
-                                                             TextConversion::fromFileSystemBytes(source), 8);
-    const auto files = testsupport::folderFiles(one);
-    EXPECT_GT(files.size(), 1u);
-    EXPECT_TRUE(testsupport::folderMatches(one, many));
+    EXPECT_GT(testsupport::folderFiles(one).size(), 1u);
+    for (const unsigned threadCount : {2u, 3u, 8u}) {
+        SCOPED_TRACE(threadCount);
+        const std::string many = output.makeFolder("threads-" + std::to_string(threadCount));
+        SourceFilesProcessor::generateAttributeFactoriesIntoPath(TextConversion::fromFileSystemBytes(many),
+                                                                 TextConversion::fromFileSystemBytes(source),
+                                                                 threadCount);
+        EXPECT_TRUE(testsupport::folderMatches(one, many));
+    }
 }
 
 // Classes spread over a header, a class extension, a category and an

@@ -157,5 +157,3 @@ void BM_PrepareForParsing_Corpus(benchmark::State& state) {
 BENCHMARK(BM_PrepareForParsing_Corpus)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,6 +6,7 @@ Generates Objective-C trees with the shared corpus generator at sizes S, 2S,
 times:
 
   tool(1 core)   the generator pinned to one core (taskset -c 0)
+  tool(2 cores)  the generator pinned to two cores (taskset -c 0,1)
   tool(all)      the generator on every core
   no-op          a second run of the generator on unchanged sources
   ctags          Universal Ctags, one core:
@@ -111,6 +112,9 @@ def measure_tree(label, tree, tool, work, runs, cores):
     tool_argv = [tool, "-src=" + tree, "-dst=" + destination]
     results = {"bytes": source_bytes(tree)}
     results["tool1"] = median_of(runs, lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination)
+    # Two cores stand for the smallest machine a team builds on.
+    two = ["taskset", "-c", "0,1"] if cores >= 2 else ["taskset", "-c", "0"]
+    results["tool2"] = median_of(runs, lambda: two + tool_argv, fresh_destination)
     results["toolN"] = median_of(runs, lambda: tool_argv, fresh_destination)
     fresh_destination()
     run_measured(tool_argv)
@@ -124,21 +128,22 @@ def measure_tree(label, tree, tool, work, runs, cores):
 
 def print_table(title, rows, cores):
     print(f"\n{title} (median wall time, peak memory; {cores} cores)")
-    header = (f"{'size':>6} {'MB':>8} | {'tool 1 core':>18} {'MB/s':>7} | {'tool all':>18} {'MB/s':>7} | "
-              f"{'no-op':>8} | {'ctags 1 core':>18} | {'grep':>8} | {'1c/ctags':>8} {'all/ctags':>9} "
-              f"{'1c/grep':>8} {'1c/all':>7}")
+    header = (f"{'size':>6} {'MB':>8} | {'tool 1 core':>18} {'MB/s':>7} | {'2 cores':>8} | "
+              f"{'tool all':>18} {'MB/s':>7} | {'no-op':>8} | {'ctags 1 core':>18} | {'grep':>8} | "
+              f"{'1c/ctags':>8} {'all/ctags':>9} {'1c/grep':>8} {'1c/2c':>6} {'1c/all':>7}")
     print(header)
     print("-" * len(header))
     for label, r in rows:
         mb = r["bytes"] / 1e6
         t1, m1 = r["tool1"]
+        t2, _ = r["tool2"]
         tn, mn = r["toolN"]
         tc, mc = r["ctags"]
         tg, _ = r["grep"]
-        print(f"{label:>6} {mb:8.1f} | {t1:7.3f}s {m1 / 1024:7.1f}MiB {mb / t1:7.1f} | "
+        print(f"{label:>6} {mb:8.1f} | {t1:7.3f}s {m1 / 1024:7.1f}MiB {mb / t1:7.1f} | {t2:7.3f}s | "
               f"{tn:7.3f}s {mn / 1024:7.1f}MiB {mb / tn:7.1f} | {r['noop'][0]:7.3f}s | "
               f"{tc:7.3f}s {mc / 1024:7.1f}MiB | {tg:7.3f}s | {t1 / tc:8.2f} {tn / tc:9.2f} "
-              f"{t1 / tg:8.1f} {t1 / tn:7.2f}")
+              f"{t1 / tg:8.1f} {t1 / t2:6.2f} {t1 / tn:7.2f}")
     if len(rows) > 1:
         (first_label, first), (last_label, last) = rows[0], rows[-1]
         size_ratio = last["bytes"] / first["bytes"]

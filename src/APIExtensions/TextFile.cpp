@@ -178,6 +178,19 @@ private:
     }
 };
 
+void writeAllAndClose(int fd, const std::string& bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        written += static_cast<size_t>(count);
+    }
+    ::close(fd);
+}
+
 void saveBytes(const std::string& bytes, const std::string& target) {
     if (!isUsablePath(target)) return;
     const WriteSlot slot;
@@ -198,16 +211,20 @@ void saveBytes(const std::string& bytes, const std::string& target) {
         ::close(fd);
         return;
     }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        written += static_cast<size_t>(count);
-    }
-    ::close(fd);
+    writeAllAndClose(fd, bytes);
+}
+
+enum class Creation { created, somethingIsThere, failed };
+
+// Creates the file at `target`, which was just found missing, and writes it.
+// O_EXCL makes the creation fail on anything that appeared at the path since,
+// a symbolic link included, so nothing is written through a link here either.
+Creation createMissingFile(const std::string& bytes, const std::string& target) {
+    const WriteSlot slot;
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? Creation::somethingIsThere : Creation::failed;
+    writeAllAndClose(fd, bytes);
+    return Creation::created;
 }
 
 // Whether the file at `target` loads as `text`. Bytes that are the text's own
@@ -236,6 +253,17 @@ bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
 
 bool TextFile::saveTextIfChanged(const Text& text, const Text& path) {
     const std::string target = TextConversion::fileSystemBytes(path);
+    // Nothing at the path (every file of a first run): there is nothing to
+    // compare, and going straight to an exclusive creation spares a lookup
+    // that fails and a check of the new file in a folder being filled.
+    struct stat info;
+    if (isUsablePath(target) && ::lstat(target.c_str(), &info) != 0 && errno == ENOENT) {
+        switch (createMissingFile(TextConversion::toUtf8(text), target)) {
+            case Creation::created: return true;
+            case Creation::failed: return true;  // a failed write is silent, as in saveText
+            case Creation::somethingIsThere: break;  // compared and written as any other file
+        }
+    }
     if (holdsText(target, text)) return false;
     saveBytes(TextConversion::toUtf8(text), target);
     return true;

@@ -235,6 +235,51 @@ TEST(TextFile, SaveFailsSilentlyAndNeverWritesThroughALink) {
     }
 }
 
+TEST(TextFile, SaveIfChangedCreatesMissingFilesAndLeavesEqualOnesAlone) {
+    TemporaryFolder folder;
+    const std::string path = folder.pathOf("Foo+KLAttributes.m");
+    const Text text(u"caf\u00E9\n");
+    EXPECT_TRUE(TextFile::saveTextIfChanged(text, pathText(path)));
+    EXPECT_EQ(readFileBytes(path), "caf\xC3\xA9\n");
+    struct stat created;
+    ASSERT_EQ(::stat(path.c_str(), &created), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(created.st_mode & 0777, 0666u & ~mask);  // as the rewriting path creates files
+
+    EXPECT_FALSE(TextFile::saveTextIfChanged(text, pathText(path)));
+    EXPECT_TRUE(TextFile::saveTextIfChanged(Text(u"x"), pathText(path)));
+    EXPECT_EQ(readFileBytes(path), "x");
+    struct stat rewritten;
+    ASSERT_EQ(::stat(path.c_str(), &rewritten), 0);
+    EXPECT_EQ(rewritten.st_ino, created.st_ino);
+
+    // What stands at a path decides as for saveText, whichever way the write goes.
+    const std::string target = folder.writeFile("target.m", "original");
+    folder.makeLink("target.m", "link.m");
+    folder.makeLink("would-be.m", "dangling.m");
+    folder.makeFolder("dir.m");
+    ASSERT_EQ(::mkfifo(folder.pathOf("fifo.m").c_str(), 0600), 0);
+    for (const char* name : {"link.m", "dangling.m"}) {
+        TextFile::saveTextIfChanged(Text(u"new"), pathText(folder.pathOf(name)));
+        struct stat info;
+        ASSERT_EQ(::lstat(folder.pathOf(name).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+        EXPECT_EQ(readFileBytes(folder.pathOf(name)), "new") << name;
+    }
+    EXPECT_EQ(readFileBytes(target), "original");
+    EXPECT_FALSE(testsupport::entryExists(folder.pathOf("would-be.m")));
+    TextFile::saveTextIfChanged(Text(u"x"), pathText(folder.pathOf("dir.m")));
+    TextFile::saveTextIfChanged(Text(u"x"), pathText(folder.pathOf("fifo.m")));
+    struct stat info;
+    ASSERT_EQ(::lstat(folder.pathOf("dir.m").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    ASSERT_EQ(::lstat(folder.pathOf("fifo.m").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    TextFile::saveTextIfChanged(Text(u"x"), pathText(folder.pathOf("no/such/folder/a.m")));
+    EXPECT_FALSE(testsupport::entryExists(folder.pathOf("no")));
+}
+
 TEST(TextFile, FileHasNotChangedFromComparesUtf16Units) {
     TemporaryFolder folder;
     const Text text(u"line 1\nline \u00E9\n");

@@ -17,6 +17,7 @@
 
 #include "support/FolderComparison.h"
 #include "support/GuardedRun.h"
+#include "support/SampleSources.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -27,12 +28,7 @@ using namespace std::string_literals;
 constexpr char kCollectorName[] = "KELPGeneratedAttribute.m";
 constexpr size_t kHundredThousand = 100000;
 
-const std::string kAlphaHeader =
-    "#import <Foundation/Foundation.h>\n"
-    "@interface Alpha : NSObject\n"
-    "KL_ATTRIBUTE(KeyAttribute, key = @\"a\")\n"
-    "@property (nonatomic) int a;\n"
-    "@end\n";
+using testsupport::kAlphaHeader;
 
 std::string repeated(const std::string& piece, size_t count) {
     std::string text;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FolderComparison.h"
+#include "support/SampleSources.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolProcess.h"
 
@@ -19,12 +20,7 @@ using testsupport::TemporaryFolder;
 
 constexpr char kCollector[] = "KELPGeneratedAttribute.m";
 
-const std::string kAlphaHeader =
-    "#import <Foundation/Foundation.h>\n"
-    "@interface Alpha : NSObject\n"
-    "KL_ATTRIBUTE(KeyAttribute, key = @\"a\")\n"
-    "@property (nonatomic) int a;\n"
-    "@end\n";
+using testsupport::kAlphaHeader;
 const std::string kBetaHeader =
     "@interface Beta : NSObject\n"
     "KL_ATTRIBUTE(KeyAttribute, key = @\"b\")\n"

@@ -227,17 +227,22 @@ Creation createMissingFile(const std::string& bytes, const std::string& target) 
     return Creation::created;
 }
 
-// Whether the file at `target` loads as `text`. Bytes that are the text's own
-// UTF-8 form load as the text, unless it begins with U+FEFF (which loading
-// takes for a mark); any other bytes may still decode to it (a marked or
-// UTF-16 file), so only those are decoded.
-bool holdsText(const std::string& target, const Text& text) {
-    if (isSymbolicLink(target)) return false;
+// Whether the file at `target`, known not to be a symbolic link, loads as
+// `text`. Bytes that are the text's own UTF-8 form load as the text, unless it
+// begins with U+FEFF (which loading takes for a mark); any other bytes may
+// still decode to it (a marked or UTF-16 file), so only those are decoded.
+bool holdsBytesOf(const std::string& target, const Text& text) {
     std::optional<std::string> bytes = readWholeFile(target);
     if (!bytes.has_value()) return false;
     const bool startsWithMark = !text.isEmpty() && text.charAt(0) == 0xFEFF;
     if (!startsWithMark && Utf8Codec::compare(text, *bytes) == Utf8Codec::Comparison::same) return true;
     return TextFile::decodeFileBytes(*bytes) == text;
+}
+
+// A symbolic link never holds the text: the tool replaces it by a file.
+bool holdsText(const std::string& target, const Text& text) {
+    if (isSymbolicLink(target)) return false;
+    return holdsBytesOf(target, text);
 }
 
 }  // namespace
@@ -253,18 +258,24 @@ bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
 
 bool TextFile::saveTextIfChanged(const Text& text, const Text& path) {
     const std::string target = TextConversion::fileSystemBytes(path);
-    // Nothing at the path (every file of a first run): there is nothing to
-    // compare, and going straight to an exclusive creation spares a lookup
-    // that fails and a check of the new file in a folder being filled.
-    struct stat info;
-    if (isUsablePath(target) && ::lstat(target.c_str(), &info) != 0 && errno == ENOENT) {
-        switch (createMissingFile(TextConversion::toUtf8(text), target)) {
-            case Creation::created: return true;
-            case Creation::failed: return true;  // a failed write is silent, as in saveText
-            case Creation::somethingIsThere: break;  // compared and written as any other file
+    if (isUsablePath(target)) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) == 0) {
+            // A link never holds the text: the write below replaces it.
+            if (!S_ISLNK(info.st_mode) && holdsBytesOf(target, text)) return false;
+        } else if (errno == ENOENT) {
+            // Nothing at the path (every file of a first run): there is nothing
+            // to compare, and an exclusive creation spares a read that fails
+            // and a check of the new file in a folder being filled.
+            switch (createMissingFile(TextConversion::toUtf8(text), target)) {
+                case Creation::created: return true;
+                case Creation::failed: return true;  // a failed write is silent, as in saveText
+                case Creation::somethingIsThere:  // appeared meanwhile: compared as any other entry
+                    if (holdsText(target, text)) return false;
+                    break;
+            }
         }
     }
-    if (holdsText(target, text)) return false;
     saveBytes(TextConversion::toUtf8(text), target);
     return true;
 }

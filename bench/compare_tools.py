@@ -13,8 +13,9 @@ times:
                  ctags -R --languages=ObjectiveC --langmap=ObjectiveC:+.h -f /dev/null
   grep           grep -rc KL_ATTRIBUTE, one core (a floor: every byte read once)
 
-It prints the median wall time of several runs, the peak memory (maximum
-resident set of the process), MB/s, the ratios tool/ctags and tool/grep per
+It prints the median wall time of several runs (taken in rounds of one run
+of each, so that a slow spell of the machine falls on all alike), the peak
+memory (maximum resident set of the process), MB/s, the ratios tool/ctags and tool/grep per
 size, and the scaling ratio time(8S)/time(S). It does the same for a single
 file and one of 8 times its size.
 
@@ -82,15 +83,25 @@ def run_measured(argv, cwd=None):
     return elapsed, int(lines[-1]) if lines else 0
 
 
-def median_of(runs, make_argv, before=None):
-    times, memory = [], 0
+def medians_of_rounds(runs, measurements):
+    """Median wall time and peak memory of each measurement.
+
+    The measurements take turns: each round runs every one of them once, so
+    that a slow spell of the machine falls on all of them alike instead of on
+    whichever happened to be running (this matters on shared virtual
+    machines, whose speed can change by a third within minutes).
+    `measurements` maps a name to (make_argv, before), `before` being None or
+    a function run, untimed, ahead of each run."""
+    times = {name: [] for name in measurements}
+    memory = {name: 0 for name in measurements}
     for _ in range(runs):
-        if before:
-            before()
-        elapsed, peak = run_measured(make_argv())
-        times.append(elapsed)
-        memory = max(memory, peak)
-    return statistics.median(times), memory
+        for name, (make_argv, before) in measurements.items():
+            if before:
+                before()
+            elapsed, peak = run_measured(make_argv())
+            times[name].append(elapsed)
+            memory[name] = max(memory[name], peak)
+    return {name: (statistics.median(times[name]), memory[name]) for name in measurements}
 
 
 def source_bytes(tree):
@@ -110,18 +121,20 @@ def measure_tree(label, tree, tool, work, runs, cores):
         os.makedirs(destination)
 
     tool_argv = [tool, "-src=" + tree, "-dst=" + destination]
-    results = {"bytes": source_bytes(tree)}
-    results["tool1"] = median_of(runs, lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination)
     # Two cores stand for the smallest machine a team builds on.
     two = ["taskset", "-c", "0,1"] if cores >= 2 else ["taskset", "-c", "0"]
-    results["tool2"] = median_of(runs, lambda: two + tool_argv, fresh_destination)
-    results["toolN"] = median_of(runs, lambda: tool_argv, fresh_destination)
-    fresh_destination()
-    run_measured(tool_argv)
-    results["noop"] = median_of(runs, lambda: tool_argv)
-    results["ctags"] = median_of(runs, lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC",
-                                                "--langmap=ObjectiveC:+.h", "-f", "/dev/null", tree])
-    results["grep"] = median_of(runs, lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree])
+    measurements = {
+        "tool1": (lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination),
+        "tool2": (lambda: two + tool_argv, fresh_destination),
+        # The no-op run follows a run on every core, which fills the destination.
+        "toolN": (lambda: tool_argv, fresh_destination),
+        "noop": (lambda: tool_argv, None),
+        "ctags": (lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC", "--langmap=ObjectiveC:+.h",
+                           "-f", "/dev/null", tree], None),
+        "grep": (lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree], None),
+    }
+    results = {"bytes": source_bytes(tree)}
+    results.update(medians_of_rounds(runs, measurements))
     shutil.rmtree(destination, ignore_errors=True)
     return results
 

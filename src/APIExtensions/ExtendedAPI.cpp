@@ -2,6 +2,7 @@
 
 #include "APIExtensions/Utf8Codec.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <unicode/utf16.h>
@@ -75,6 +76,21 @@ bool isFolderAtPath(const Text& path) {
     // A NUL would cut the path short and name another entry.
     if (bytes.empty() || bytes.find('\0') != std::string::npos || ::stat(bytes.c_str(), &info) != 0) return false;
     return S_ISDIR(info.st_mode);
+}
+
+std::vector<Text> folderEntryNames(const Text& folderPath) {
+    std::vector<Text> names;
+    const std::string bytes = TextConversion::fileSystemBytes(folderPath);
+    if (bytes.empty() || bytes.find('\0') != std::string::npos) return names;
+    DIR* folder = ::opendir(bytes.c_str());
+    if (!folder) return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        names.push_back(TextConversion::fromFileSystemBytes(name));
+    }
+    ::closedir(folder);
+    return names;
 }
 
 }  // namespace ExtendedAPI

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
@@ -52,6 +53,10 @@ uint64_t numberOfMatchesToRegex(const Text& pattern, const Text& text);
 
 // True when the path names an existing directory (symbolic links followed).
 bool isFolderAtPath(const Text& path);
+
+// The entry names of one folder in listing order, without "." and "..";
+// empty when the folder cannot be listed.
+std::vector<Text> folderEntryNames(const Text& folderPath);
 
 }  // namespace ExtendedAPI
 

@@ -257,7 +257,21 @@ bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
 }
 
 bool TextFile::saveTextIfChanged(const Text& text, const Text& path) {
+    return saveTextIfChanged(text, path, PathKnowledge::unknown);
+}
+
+bool TextFile::saveTextIfChanged(const Text& text, const Text& path, PathKnowledge knowledge) {
     const std::string target = TextConversion::fileSystemBytes(path);
+    // Looking up a name the folder does not hold takes the folder's lock,
+    // which every creation of a file there holds too: with several writers
+    // in one folder, those lookups wait for each other's creations.
+    if (knowledge == PathKnowledge::notListed && isUsablePath(target)) {
+        switch (createMissingFile(TextConversion::toUtf8(text), target)) {
+            case Creation::created: return true;
+            case Creation::failed: return true;  // a failed write is silent, as in saveText
+            case Creation::somethingIsThere: break;  // appeared since the listing
+        }
+    }
     if (isUsablePath(target)) {
         struct stat info;
         if (::lstat(target.c_str(), &info) == 0) {

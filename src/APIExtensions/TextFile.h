@@ -42,6 +42,19 @@ public:
     // Returns true when the file was written.
     static bool saveTextIfChanged(const Text& text, const Text& path);
 
+    // What a writer knows of the path before it saves there.
+    enum class PathKnowledge {
+        unknown,
+        // A listing of the folder taken before the writer's first save does not
+        // hold the name. The file is created without asking the folder about
+        // the name first; should something be there after all, it is treated
+        // as by saveTextIfChanged.
+        notListed,
+    };
+    // saveTextIfChanged, with the same result whatever the knowledge says; a
+    // listing only spares the lookup of names the folder does not hold yet.
+    static bool saveTextIfChanged(const Text& text, const Text& path, PathKnowledge knowledge);
+
     // Decoding of a file's bytes (fewer than 2 GiB) as loadTextFile does it.
     static Text decodeFileBytes(std::string_view bytes);
 };

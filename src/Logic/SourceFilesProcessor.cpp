@@ -1,6 +1,5 @@
 #include "Logic/SourceFilesProcessor.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,25 +46,6 @@ public:
 private:
     std::unordered_map<Text, bool, TextHash> _hasGeneratedCode;
 };
-
-// The entry names of one folder in listing order, without "." and "..";
-// empty when the folder cannot be listed.
-std::vector<Text> folderEntryNames(const Text& folderPath) {
-    std::vector<Text> names;
-    DIR* folder = ::opendir(TextConversion::fileSystemBytes(folderPath).c_str());
-    if (!folder) return names;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view name(entry->d_name);
-        if (name == "." || name == "..") continue;
-        names.push_back(TextConversion::fromFileSystemBytes(name));
-    }
-    ::closedir(folder);
-    return names;
-}
-
-}  // namespace
-
-namespace {
 
 struct RunModels {
     ClassModelsContainer classes;
@@ -217,7 +197,7 @@ void SourceFilesProcessor::removeAbsoletedFactoriesFromPath(const Text& destinat
 
 void SourceFilesProcessor::removeAbsoletedFactoriesFromPath(const Text& destinationPath,
                                                             const std::vector<std::shared_ptr<ClassModel>>& classModels) {
-    const std::vector<Text> names = folderEntryNames(destinationPath);
+    const std::vector<Text> names = ExtendedAPI::folderEntryNames(destinationPath);
     if (names.empty()) return;
     const GeneratedClassIndex index(classModels);
     const Text suffix(k_generatedFileNameSuffix);

@@ -235,11 +235,21 @@ TEST(TextFile, SaveFailsSilentlyAndNeverWritesThroughALink) {
     }
 }
 
-TEST(TextFile, SaveIfChangedCreatesMissingFilesAndLeavesEqualOnesAlone) {
+// Both ways in: with no knowledge of the path, and told that a listing of the
+// folder does not hold the name, which must give the same results when the
+// listing is wrong (something appeared at the path since).
+class TextFileSaveIfChanged : public testing::TestWithParam<TextFile::PathKnowledge> {
+protected:
+    static bool save(const Text& text, const std::string& path) {
+        return TextFile::saveTextIfChanged(text, pathText(path), GetParam());
+    }
+};
+
+TEST_P(TextFileSaveIfChanged, CreatesMissingFilesAndLeavesEqualOnesAlone) {
     TemporaryFolder folder;
     const std::string path = folder.pathOf("Foo+KLAttributes.m");
     const Text text(u"caf\u00E9\n");
-    EXPECT_TRUE(TextFile::saveTextIfChanged(text, pathText(path)));
+    EXPECT_TRUE(save(text, path));
     EXPECT_EQ(readFileBytes(path), "caf\xC3\xA9\n");
     struct stat created;
     ASSERT_EQ(::stat(path.c_str(), &created), 0);
@@ -247,38 +257,52 @@ TEST(TextFile, SaveIfChangedCreatesMissingFilesAndLeavesEqualOnesAlone) {
     ::umask(mask);
     EXPECT_EQ(created.st_mode & 0777, 0666u & ~mask);  // as the rewriting path creates files
 
-    EXPECT_FALSE(TextFile::saveTextIfChanged(text, pathText(path)));
-    EXPECT_TRUE(TextFile::saveTextIfChanged(Text(u"x"), pathText(path)));
+    EXPECT_FALSE(save(text, path));
+    EXPECT_TRUE(save(Text(u"x"), path));
     EXPECT_EQ(readFileBytes(path), "x");
     struct stat rewritten;
     ASSERT_EQ(::stat(path.c_str(), &rewritten), 0);
     EXPECT_EQ(rewritten.st_ino, created.st_ino);
+}
 
-    // What stands at a path decides as for saveText, whichever way the write goes.
+TEST_P(TextFileSaveIfChanged, TreatsWhatStandsAtThePathAsSaveTextDoes) {
+    TemporaryFolder folder;
     const std::string target = folder.writeFile("target.m", "original");
     folder.makeLink("target.m", "link.m");
     folder.makeLink("would-be.m", "dangling.m");
+    folder.makeLink("target.m", "same-as-link.m");
     folder.makeFolder("dir.m");
     ASSERT_EQ(::mkfifo(folder.pathOf("fifo.m").c_str(), 0600), 0);
-    for (const char* name : {"link.m", "dangling.m"}) {
-        TextFile::saveTextIfChanged(Text(u"new"), pathText(folder.pathOf(name)));
+    // A link is replaced by a regular file even when its target holds the text.
+    for (const char* name : {"link.m", "dangling.m"}) EXPECT_TRUE(save(Text(u"new"), folder.pathOf(name))) << name;
+    EXPECT_TRUE(save(Text(u"original"), folder.pathOf("same-as-link.m")));
+    for (const char* name : {"link.m", "dangling.m", "same-as-link.m"}) {
         struct stat info;
         ASSERT_EQ(::lstat(folder.pathOf(name).c_str(), &info), 0);
         EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
-        EXPECT_EQ(readFileBytes(folder.pathOf(name)), "new") << name;
     }
+    EXPECT_EQ(readFileBytes(folder.pathOf("link.m")), "new");
+    EXPECT_EQ(readFileBytes(folder.pathOf("dangling.m")), "new");
+    EXPECT_EQ(readFileBytes(folder.pathOf("same-as-link.m")), "original");
     EXPECT_EQ(readFileBytes(target), "original");
     EXPECT_FALSE(testsupport::entryExists(folder.pathOf("would-be.m")));
-    TextFile::saveTextIfChanged(Text(u"x"), pathText(folder.pathOf("dir.m")));
-    TextFile::saveTextIfChanged(Text(u"x"), pathText(folder.pathOf("fifo.m")));
+
+    save(Text(u"x"), folder.pathOf("dir.m"));
+    save(Text(u"x"), folder.pathOf("fifo.m"));
     struct stat info;
     ASSERT_EQ(::lstat(folder.pathOf("dir.m").c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     ASSERT_EQ(::lstat(folder.pathOf("fifo.m").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    TextFile::saveTextIfChanged(Text(u"x"), pathText(folder.pathOf("no/such/folder/a.m")));
+    save(Text(u"x"), folder.pathOf("no/such/folder/a.m"));
     EXPECT_FALSE(testsupport::entryExists(folder.pathOf("no")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Knowledge, TextFileSaveIfChanged,
+                         testing::Values(TextFile::PathKnowledge::unknown, TextFile::PathKnowledge::notListed),
+                         [](const testing::TestParamInfo<TextFile::PathKnowledge>& info) {
+                             return info.param == TextFile::PathKnowledge::unknown ? "Unknown" : "NotListed";
+                         });
 
 TEST(TextFile, FileHasNotChangedFromComparesUtf16Units) {
     TemporaryFolder folder;

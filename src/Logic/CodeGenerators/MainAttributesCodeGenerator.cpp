@@ -1,7 +1,9 @@
 #include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
 
+#include <future>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "APIExtensions/TextFile.h"
 #include "Logic/CodeGenerators/ClassAttributesCodeGenerator.h"
@@ -61,6 +63,14 @@ void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std:
         ClassModel* model;
         Text classSection;
     };
+    // What the folder holds before any file is written, taken while the
+    // classes are folded: a name it does not hold is created at once. The
+    // listing only saves time; any file it misses is still compared.
+    std::future<std::unordered_set<Text, TextHash>> listing =
+        std::async(threadCount > 1 ? std::launch::async : std::launch::deferred, [&directory] {
+            const std::vector<Text> names = ExtendedAPI::folderEntryNames(directory);
+            return std::unordered_set<Text, TextHash>(names.begin(), names.end());
+        });
     const ProtocolIndex protocolIndex = indexProtocols(protocols);
     const ClassAttributesCodeGenerator& generator = ClassAttributesCodeGenerator::shared();
     std::vector<PendingFile> pending;
@@ -72,6 +82,7 @@ void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std:
         // folded later, which can still add customizers to them.
         pending.push_back({model.get(), generator.classSectionForClassModel(*model)});
     }
+    const std::unordered_set<Text, TextHash> listedNames = listing.get();
     // Each piece reads members, which no longer change, and writes one
     // class's flag and file.
     ParallelWork::forEachIndex(pending.size(), threadCount, [&](size_t index) {
@@ -79,7 +90,10 @@ void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std:
         const Text text = generator.generateCodeForClassModel(model, pending[index].classSection);
         if (ExtendedAPI::isNilOrEmpty(text)) return;
         model.hasGeneratedCode = true;
-        TextFile::saveTextIfChanged(text, GeneratedFileNames::pathInFolder(directory, attrFileNameForClassModel(model)));
+        const Text fileName = attrFileNameForClassModel(model);
+        TextFile::saveTextIfChanged(text, GeneratedFileNames::pathInFolder(directory, fileName),
+                                    listedNames.count(fileName) != 0 ? TextFile::PathKnowledge::unknown
+                                                                     : TextFile::PathKnowledge::notListed);
     });
 }
 

@@ -14,7 +14,8 @@ times:
   grep           grep -rc KL_ATTRIBUTE, one core (a floor: every byte read once)
 
 It prints the median wall time of several runs (taken in rounds of one run
-of each, so that a slow spell of the machine falls on all alike), the peak
+of each measurement of every tree, after one round that is not counted, so
+that a slow spell of the machine falls on all alike), the peak
 memory (maximum resident set of the process), MB/s, the ratios tool/ctags and tool/grep per
 size, and the scaling ratio time(8S)/time(S). It does the same for a single
 file and one of 8 times its size.
@@ -94,11 +95,15 @@ def medians_of_rounds(runs, measurements):
     a function run, untimed, ahead of each run."""
     times = {name: [] for name in measurements}
     memory = {name: 0 for name in measurements}
-    for _ in range(runs):
+    # A first round that is not counted: a virtual machine that was idle runs
+    # slowly for a while once it is loaded again.
+    for round_index in range(runs + 1):
         for name, (make_argv, before) in measurements.items():
             if before:
                 before()
             elapsed, peak = run_measured(make_argv())
+            if round_index == 0:
+                continue
             times[name].append(elapsed)
             memory[name] = max(memory[name], peak)
     return {name: (statistics.median(times[name]), memory[name]) for name in measurements}
@@ -113,7 +118,8 @@ def source_bytes(tree):
     return total
 
 
-def measure_tree(label, tree, tool, work, runs, cores):
+def tree_measurements(label, tree, tool, work, cores):
+    """The measurements of one tree, and a function that removes its destination."""
     destination = os.path.join(work, "dst-" + label)
 
     def fresh_destination():
@@ -124,19 +130,36 @@ def measure_tree(label, tree, tool, work, runs, cores):
     # Two cores stand for the smallest machine a team builds on.
     two = ["taskset", "-c", "0,1"] if cores >= 2 else ["taskset", "-c", "0"]
     measurements = {
-        "tool1": (lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination),
-        "tool2": (lambda: two + tool_argv, fresh_destination),
+        (label, "tool1"): (lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination),
+        (label, "tool2"): (lambda: two + tool_argv, fresh_destination),
         # The no-op run follows a run on every core, which fills the destination.
-        "toolN": (lambda: tool_argv, fresh_destination),
-        "noop": (lambda: tool_argv, None),
-        "ctags": (lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC", "--langmap=ObjectiveC:+.h",
-                           "-f", "/dev/null", tree], None),
-        "grep": (lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree], None),
+        (label, "toolN"): (lambda: tool_argv, fresh_destination),
+        (label, "noop"): (lambda: tool_argv, None),
+        (label, "ctags"): (lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC",
+                                    "--langmap=ObjectiveC:+.h", "-f", "/dev/null", tree], None),
+        (label, "grep"): (lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree], None),
     }
-    results = {"bytes": source_bytes(tree)}
-    results.update(medians_of_rounds(runs, measurements))
-    shutil.rmtree(destination, ignore_errors=True)
-    return results
+    return measurements, lambda: shutil.rmtree(destination, ignore_errors=True)
+
+
+def measure_trees(trees, tool, work, runs, cores):
+    """Rows of results for (label, folder) pairs. All of them are measured in
+    the same rounds, so that the scaling ratio between two rows compares runs
+    made at the same time."""
+    measurements, cleanups = {}, []
+    for label, tree in trees:
+        tree_runs, cleanup = tree_measurements(label, tree, tool, work, cores)
+        measurements.update(tree_runs)
+        cleanups.append(cleanup)
+    medians = medians_of_rounds(runs, measurements)
+    for cleanup in cleanups:
+        cleanup()
+    rows = []
+    for label, tree in trees:
+        results = {"bytes": source_bytes(tree)}
+        results.update({name: value for (row, name), value in medians.items() if row == label})
+        rows.append((label, results))
+    return rows
 
 
 def print_table(title, rows, cores):
@@ -184,28 +207,28 @@ def main():
     cores = os.cpu_count()
     scales = [int(s) for s in args.scales.split(",")]
 
-    rows = []
+    trees = []
     for scale in scales:
         tree = os.path.join(args.work, f"tree-{scale}S")
         if not os.path.isdir(tree):
             subprocess.run([sys.executable, synth, tree, "--files", str(args.base_files), "--scale", str(scale),
                             "--force"], check=True, stdout=subprocess.DEVNULL)
-        rows.append((f"{scale}S", measure_tree(f"{scale}S", tree, tool, args.work, args.runs, cores)))
-    print_table("Trees", rows, cores)
+        trees.append((f"{scale}S", tree))
+    print_table("Trees", measure_trees(trees, tool, args.work, args.runs, cores), cores)
 
     big = os.path.join(args.work, "single")
     small_mb, large_mb = args.single_mb, 8 * args.single_mb
     if not os.path.isdir(big):
         subprocess.run([sys.executable, synth, big, "--files", "0", "--stress", "big", "--big-mb",
                         f"{small_mb},{large_mb}", "--force"], check=True, stdout=subprocess.DEVNULL)
-    single_rows = []
+    singles = []
     for mb in (small_mb, large_mb):
         folder = os.path.join(args.work, f"single-{mb}MB")
         if not os.path.isdir(folder):
             os.makedirs(folder)
             shutil.copy(os.path.join(big, "big", f"Big{mb}MB.m"), folder)
-        single_rows.append((f"{mb}MB", measure_tree(f"single-{mb}", folder, tool, args.work, args.runs, cores)))
-    print_table("Single file", single_rows, cores)
+        singles.append((f"{mb}MB", folder))
+    print_table("Single file", measure_trees(singles, tool, args.work, args.runs, cores), cores)
 
 
 if __name__ == "__main__":

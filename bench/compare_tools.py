@@ -101,6 +101,10 @@ def medians_of_rounds(runs, measurements):
         for name, (make_argv, before) in measurements.items():
             if before:
                 before()
+            # Written and deleted files leave the kernel work to do later (write-
+            # back, the journal), partly on the core a run is pinned to: done
+            # now, it is no part of the next measurement.
+            os.sync()
             elapsed, peak = run_measured(make_argv())
             if round_index == 0:
                 continue

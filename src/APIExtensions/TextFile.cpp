@@ -216,9 +216,9 @@ void saveBytes(const std::string& bytes, const std::string& target) {
 
 enum class Creation { created, somethingIsThere, failed };
 
-// Creates the file at `target`, which was just found missing, and writes it.
-// O_EXCL makes the creation fail on anything that appeared at the path since,
-// a symbolic link included, so nothing is written through a link here either.
+// Creates the file at `target` and writes it, unless something is at the path:
+// O_EXCL makes the creation fail on any entry there, a symbolic link included,
+// so nothing is written through a link here either.
 Creation createMissingFile(const std::string& bytes, const std::string& target) {
     const WriteSlot slot;
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);

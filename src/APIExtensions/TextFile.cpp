@@ -262,33 +262,27 @@ bool TextFile::saveTextIfChanged(const Text& text, const Text& path) {
 
 bool TextFile::saveTextIfChanged(const Text& text, const Text& path, PathKnowledge knowledge) {
     const std::string target = TextConversion::fileSystemBytes(path);
-    // Looking up a name the folder does not hold takes the folder's lock,
-    // which every creation of a file there holds too: with several writers
-    // in one folder, those lookups wait for each other's creations.
-    if (knowledge == PathKnowledge::notListed && isUsablePath(target)) {
-        switch (createMissingFile(TextConversion::toUtf8(text), target)) {
-            case Creation::created: return true;
-            case Creation::failed: return true;  // a failed write is silent, as in saveText
-            case Creation::somethingIsThere: break;  // appeared since the listing
-        }
+    if (!isUsablePath(target)) return true;  // names no file: nothing is written, as by saveText
+    // A creation settles the save unless something is at the path (a failed
+    // one is silent, as in saveText). A name not listed is created without a
+    // lookup first: looking up a name the folder does not hold takes the
+    // folder's lock, which every creation there holds too, so with several
+    // writers in one folder those lookups wait for each other's creations.
+    if (knowledge == PathKnowledge::notListed &&
+        createMissingFile(TextConversion::toUtf8(text), target) != Creation::somethingIsThere) {
+        return true;
     }
-    if (isUsablePath(target)) {
-        struct stat info;
-        if (::lstat(target.c_str(), &info) == 0) {
-            // A link never holds the text: the write below replaces it.
-            if (!S_ISLNK(info.st_mode) && holdsBytesOf(target, text)) return false;
-        } else if (errno == ENOENT) {
-            // Nothing at the path (every file of a first run): there is nothing
-            // to compare, and an exclusive creation spares a read that fails
-            // and a check of the new file in a folder being filled.
-            switch (createMissingFile(TextConversion::toUtf8(text), target)) {
-                case Creation::created: return true;
-                case Creation::failed: return true;  // a failed write is silent, as in saveText
-                case Creation::somethingIsThere:  // appeared meanwhile: compared as any other entry
-                    if (holdsText(target, text)) return false;
-                    break;
-            }
-        }
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0) {
+        // A link never holds the text: the write below replaces it.
+        if (!S_ISLNK(info.st_mode) && holdsBytesOf(target, text)) return false;
+    } else if (errno == ENOENT) {
+        // Nothing at the path (every file of a first run): there is nothing to
+        // compare, and an exclusive creation spares a read that fails and a
+        // check of the new file in a folder being filled.
+        if (createMissingFile(TextConversion::toUtf8(text), target) != Creation::somethingIsThere) return true;
+        // Something appeared meanwhile: compared as any other entry.
+        if (holdsText(target, text)) return false;
     }
     saveBytes(TextConversion::toUtf8(text), target);
     return true;

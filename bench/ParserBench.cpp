@@ -20,7 +20,7 @@
 #include "Logic/CodeParsers/HeaderSectionParser.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
-#include "Logic/DataContainers/ParsedSourceFile.h"
+#include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 
@@ -69,7 +69,7 @@ void parseGeneratedFile(benchmark::State& state) {
     for (auto _ : state) {
         auto parsed = std::make_unique<ParsedSourceFile>();
         HeaderSectionParser::parseSourceCode(source, *parsed, /*skipImports=*/false);
-        benchmark::DoNotOptimize(parsed->additions().data());
+        benchmark::DoNotOptimize(parsed->additions.data());
         state.PauseTiming();
         parsed.reset();
         state.ResumeTiming();
@@ -98,7 +98,7 @@ void walkGeneratedFile(benchmark::State& state) {
     for (auto _ : state) {
         auto parsed = std::make_unique<ParsedSourceFile>();
         HeaderSectionParser::parsePreprocessedSourceCode(record, *parsed);
-        benchmark::DoNotOptimize(parsed->additions().data());
+        benchmark::DoNotOptimize(parsed->additions.data());
         state.PauseTiming();
         parsed.reset();
         state.ResumeTiming();

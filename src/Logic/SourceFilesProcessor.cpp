@@ -14,12 +14,13 @@
 #include "APIExtensions/TextFile.h"
 #include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
 #include "Logic/CodeParsers/HeaderSectionParser.h"
-#include "Logic/DataContainers/ParsedSourceFile.h"
+#include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/DataModels/ClassModel.h"
 #include "Logic/Helpers/GeneratedFileNames.h"
-#include "Logic/Helpers/ParallelWork.h"
+#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
+#include "Logic/Helpers/OrderedParallelMap.h"
 #include "Logic/Helpers/SourceFileHelper.h"
 
 namespace {
@@ -84,80 +85,30 @@ void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destin
     runStages(models, destinationPath, sourcePath, threadCount);
 }
 
-unsigned SourceFilesProcessor::defaultThreadCount() { return ParallelWork::usableCoreCount(); }
+unsigned SourceFilesProcessor::defaultThreadCount() { return OrderedParallelMap::usableCoreCount(); }
 
 void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
                                                                ProtocolModelsContainer& protocols,
                                                                unsigned threadCount) {
     const std::vector<Text> files = SourceFileHelper::sourceCodeFilesFromPath(sourcePath);
-    const size_t workerCount = std::min<size_t>(threadCount, files.size());
-    if (workerCount <= 1) {
-        for (const Text& path : files) gatherClassInfoFromFile(path, classes, protocols, /*skipImports=*/false);
-        return;
-    }
-
-    // Files are taken in list order and each file's models are parked in its
-    // slot; this thread adds the slots strictly in file order as they fill,
-    // which is the only order in which merging gives the one-thread result.
-    // It parses files too while the next slot is still empty, so that the
-    // run keeps exactly `threadCount` threads busy and adding models does not
-    // compete with the parsers for a core.
-    std::vector<std::optional<ParsedSourceFile>> slots(files.size());
-    std::mutex slotsMutex;
-    std::condition_variable slotFilled;
-    bool adderWaits = false;
-    std::atomic<size_t> nextFile{0};
-    auto parseNextFile = [&] {
-        const size_t index = nextFile++;
-        if (index >= files.size()) return false;
-        ParsedSourceFile parsed;
-        gatherClassInfoFromFile(files[index], parsed, /*skipImports=*/false);
-        bool wake = false;
-        {
-            std::lock_guard<std::mutex> lock(slotsMutex);
-            slots[index].emplace(std::move(parsed));
-            wake = adderWaits;
-        }
-        if (wake) slotFilled.notify_one();
-        return true;
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(workerCount - 1);
-    for (size_t i = 1; i < workerCount; ++i) {
-        workers.emplace_back([&] {
-            while (parseNextFile()) {
-            }
-        });
-    }
-
-    for (size_t index = 0; index < files.size(); ++index) {
-        std::optional<ParsedSourceFile> parsed;
-        while (!parsed.has_value()) {
-            {
-                std::unique_lock<std::mutex> lock(slotsMutex);
-                if (!slots[index].has_value() && nextFile.load() >= files.size()) {
-                    // Nothing left to parse here: wait for the file's parser.
-                    adderWaits = true;
-                    slotFilled.wait(lock, [&] { return slots[index].has_value(); });
-                    adderWaits = false;
-                }
-                if (slots[index].has_value()) {
-                    parsed.swap(slots[index]);
-                    break;
-                }
-            }
-            parseNextFile();
-        }
-        parsed->addModelsTo(classes, protocols);
-    }
-    for (std::thread& worker : workers) worker.join();
+    // Files are parsed apart; their models are added strictly in file order,
+    // the only order in which merging gives the one-thread result.
+    OrderedParallelMap::run<PreprocessingScratch>(
+        files.size(), threadCount,
+        [&files](PreprocessingScratch& scratch, size_t index) {
+            ParsedSourceFile parsed(files[index]);
+            const OptionalText text = TextFile::loadTextFile(files[index]);
+            if (!ExtendedAPI::isNilOrEmpty(text)) HeaderSectionParser::parseSourceCode(text, parsed, false, &scratch);
+            return parsed;
+        },
+        [&](size_t, ParsedSourceFile&& parsed) { HeaderSectionParser::addParsedModels(parsed, classes, protocols); });
 }
 
 void SourceFilesProcessor::gatherClassInfoFromFile(const Text& path, ClassModelsContainer& classes,
                                                    ProtocolModelsContainer& protocols, bool skipImports) {
-    const OptionalText text = TextFile::loadTextFile(path);
-    if (ExtendedAPI::isNilOrEmpty(text)) return;
-    HeaderSectionParser::parseSourceCode(text, &classes, &protocols, skipImports);
+    ParsedSourceFile parsed(path);
+    gatherClassInfoFromFile(path, parsed, skipImports);
+    HeaderSectionParser::addParsedModels(parsed, classes, protocols);
 }
 
 void SourceFilesProcessor::gatherClassInfoFromFile(const Text& path, ParsedSourceFile& parsed, bool skipImports) {

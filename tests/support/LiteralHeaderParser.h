@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "APIExtensions/ExtendedAPI.h"
-#include "Logic/DataContainers/ParsedSourceFile.h"
+#include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 
 namespace literal {

@@ -13,7 +13,7 @@
 #include "Logic/DataModels/PropertyModel.h"
 #include "Logic/DataModels/ProtocolModel.h"
 #include "Logic/Helpers/GeneratedFileNames.h"
-#include "Logic/Helpers/ParallelWork.h"
+#include "Logic/Helpers/OrderedParallelMap.h"
 
 namespace {
 
@@ -85,16 +85,18 @@ void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std:
     const std::unordered_set<Text, TextHash> listedNames = listing.get();
     // Each piece reads members, which no longer change, and writes one
     // class's flag and file.
-    ParallelWork::forEachIndex(pending.size(), threadCount, [&](size_t index) {
+    struct NoScratch {};
+    OrderedParallelMap::run<NoScratch>(pending.size(), threadCount, [&](NoScratch&, size_t index) {
         ClassModel& model = *pending[index].model;
         const Text text = generator.generateCodeForClassModel(model, pending[index].classSection);
-        if (ExtendedAPI::isNilOrEmpty(text)) return;
+        if (ExtendedAPI::isNilOrEmpty(text)) return 0;
         model.hasGeneratedCode = true;
         const Text fileName = attrFileNameForClassModel(model);
         TextFile::saveTextIfChanged(text, GeneratedFileNames::pathInFolder(directory, fileName),
                                     listedNames.count(fileName) != 0 ? TextFile::PathKnowledge::unknown
                                                                      : TextFile::PathKnowledge::notListed);
-    });
+        return 0;
+    }, [](size_t, int) {});
 }
 
 std::vector<std::pair<ClassModel*, Text>> MainAttributesCodeGenerator::generateTextsForClasses(

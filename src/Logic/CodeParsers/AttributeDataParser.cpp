@@ -5,6 +5,7 @@
 
 #include <unicode/uchar.h>
 
+#include "Logic/CodeParsers/WorkBufferSearch.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/Helpers/SourceCodeHelper.h"
@@ -140,7 +141,7 @@ OptionalText expandedSimply(const Text& text, const MetaMarkersContainer& table)
 
 std::shared_ptr<AttributeModel> AttributeDataParser::parseFrom(CodeParseState& state) {
     WorkCodeBuffer& buffer = state.workCodeBuffer;
-    const TextRange block = buffer.findParenthesisBlock();
+    const TextRange block = WorkBufferSearch::parenthesisBlock(state);
     if (block.isEmpty()) return nullptr;
     const Text inner(buffer.text().getBuffer() + block.start + 1, block.length - 2);
     buffer.consumeTo(block.end());

@@ -2,16 +2,16 @@
 
 #include "Logic/DataModels/CodeParseState.h"
 #include "Logic/DataModels/FieldModel.h"
-#include "Logic/DataModels/WorkCodeBuffer.h"
+#include "Logic/CodeParsers/WorkBufferSearch.h"
 
 std::shared_ptr<FieldModel> FieldParser::parseFrom(CodeParseState& state) {
     auto model = std::make_shared<FieldModel>();
-    model->name = extractFieldNameFromBuffer(state.workCodeBuffer);
+    model->name = extractFieldNameFromBuffer(state);
     return model;
 }
 
-OptionalText FieldParser::extractFieldNameFromBuffer(WorkCodeBuffer& buffer) {
-    const TextRange found = buffer.findMemberName();
+OptionalText FieldParser::extractFieldNameFromBuffer(CodeParseState& state) {
+    const TextRange found = WorkBufferSearch::memberName(state);
     if (found.isEmpty()) return std::nullopt;
-    return buffer.cut(found);
+    return state.workCodeBuffer.cut(found);
 }

@@ -11,7 +11,6 @@
 
 class CodeParseState;
 class FieldModel;
-class WorkCodeBuffer;
 
 class FieldParser final {
 public:
@@ -19,5 +18,5 @@ public:
 
     static std::shared_ptr<FieldModel> parseFrom(CodeParseState& state);
     // The same cut as PropertyParser::extractPropertyNameFromBuffer.
-    static OptionalText extractFieldNameFromBuffer(WorkCodeBuffer& buffer);
+    static OptionalText extractFieldNameFromBuffer(CodeParseState& state);
 };

@@ -11,7 +11,9 @@
 #include "Logic/CodeParsers/PropertyParser.h"
 #include "Logic/CodeParsers/ProtocolParser.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
-#include "Logic/DataContainers/ParsedSourceFile.h"
+#include "Logic/DataContainers/ClassModelsContainer.h"
+#include "Logic/DataContainers/ProtocolModelsContainer.h"
+#include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/DataModels/AttributeModel.h"
 #include "Logic/DataModels/ClassModel.h"
 #include "Logic/DataModels/CodeParseState.h"
@@ -57,14 +59,23 @@ void HeaderSectionParser::parseSourceCode(const OptionalText& text, ClassModelsC
     if (ExtendedAPI::isNilOrEmpty(text) || !classes || !protocols) return;
     ParsedSourceFile parsed;
     parseSourceCode(text, parsed, skipImports);
-    parsed.addModelsTo(*classes, *protocols);
+    addParsedModels(parsed, *classes, *protocols);
 }
 
-void HeaderSectionParser::parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports) {
+void HeaderSectionParser::addParsedModels(const ParsedSourceFile& parsed, ClassModelsContainer& classes,
+                                          ProtocolModelsContainer& protocols) {
+    for (const ParsedSourceFile::Addition& addition : parsed.additions) {
+        if (addition.classModel) classes.addClassModel(addition.classModel);
+        if (addition.protocolModel) protocols.addProtocolModel(addition.protocolModel);
+    }
+}
+
+void HeaderSectionParser::parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports,
+                                          PreprocessingScratch* scratch) {
     if (ExtendedAPI::isNilOrEmpty(text)) return;
     const std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo =
-        skipImports ? SourceCodePreprocessor::prepareCodeForParsingWithoutImports(text)
-                    : SourceCodePreprocessor::prepareCodeForParsingWithImports(text);
+        skipImports ? SourceCodePreprocessor::prepareCodeForParsingWithoutImports(text, scratch)
+                    : SourceCodePreprocessor::prepareCodeForParsingWithImports(text, scratch);
     parsePreprocessedSourceCode(sourceCodeInfo, parsed);
 }
 
@@ -171,6 +182,13 @@ void HeaderSectionParser::processAttributeWithCodeParseState(CodeParseState& sta
 
 void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodeParseState& state) {
     std::shared_ptr<ClassModel> model = ClassParser::parseFrom(state);
+    // A head with neither category nor extension parentheses is the class's
+    // primary declaration: its file is the one that declares the class.
+    if (state.parsedSourceFile && !state.parsedSourceFile->path.isEmpty() && !model->categoryName.has_value()) {
+        const WorkCodeBuffer& buffer = state.workCodeBuffer;
+        const int32_t next = DeclarationScanner::firstNonWhiteSpace(buffer.text(), buffer.offset());
+        if (next < 0 || buffer.text().charAt(next) != u'(') model->interfaceFilePath = state.parsedSourceFile->path;
+    }
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);
     // A class still open is lost.
@@ -261,9 +279,11 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     // not entered (in field mode their markers start instance variables), so
     // this never nests.
     WorkCodeBuffer fileBuffer = std::exchange(state.workCodeBuffer, WorkCodeBuffer(block.sourceCode.value_or(Text())));
+    WorkCodeBufferNotes fileNotes = std::exchange(state.workCodeBufferNotes, WorkCodeBufferNotes());
     state.isFieldMode = true;
     processKeyWords(state);
     state.workCodeBuffer = std::move(fileBuffer);
+    state.workCodeBufferNotes = std::move(fileNotes);
     state.isFieldMode = false;
 }
 

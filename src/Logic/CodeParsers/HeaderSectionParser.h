@@ -27,6 +27,7 @@ class ClassModelsContainer;
 class CodeParseState;
 class ParsedSourceFile;
 class PreprocessedSourceCode;
+struct PreprocessingScratch;
 class ProtocolModelsContainer;
 class WorkCodeBuffer;
 
@@ -39,8 +40,15 @@ public:
     // container. With skipImports no model receives import operands.
     static void parseSourceCode(const OptionalText& text, ClassModelsContainer* classes,
                                 ProtocolModelsContainer* protocols, bool skipImports);
-    // The same, recording the finished models in `parsed` instead.
-    static void parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports);
+    // The same, recording the finished models in `parsed` instead; with
+    // scratch memory of the calling thread for the preprocessing.
+    static void parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports,
+                                PreprocessingScratch* scratch = nullptr);
+    // Adds the recorded models to the containers, in the recorded order:
+    // what adding them during the parse would have done. Once: the
+    // containers take the models over and fold them into others.
+    static void addParsedModels(const ParsedSourceFile& parsed, ClassModelsContainer& classes,
+                                ProtocolModelsContainer& protocols);
     // The walk alone, over a text that is preprocessed already (the record
     // is read, never changed).
     static void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Logic/CodeParsers/DeclarationScanner.h"
+#include "Logic/CodeParsers/WorkBufferSearch.h"
 #include "Logic/DataModels/CodeParseState.h"
 #include "Logic/DataModels/MethodModel.h"
 #include "Logic/DataModels/WorkCodeBuffer.h"
@@ -414,7 +415,7 @@ std::shared_ptr<MethodModel> MethodParser::parseFrom(CodeParseState& state, cons
     // The first selector word straight from the keyword: nothing else of the
     // keyword copy is read.
     const TextRange firstWord = DeclarationScanner::methodName(keyWord, 0);
-    const Text parameters = extractMethodParametersFromBuffer(state.workCodeBuffer);
+    const Text parameters = extractMethodParametersFromBuffer(state);
     Text name;
     name.append(keyWord, firstWord.start, firstWord.length).append(parameters);
     model->name = std::move(name);
@@ -428,8 +429,9 @@ OptionalText MethodParser::extractMethodNameFromBuffer(WorkCodeBuffer& keyWord) 
     return keyWord.cut(found);
 }
 
-Text MethodParser::extractMethodParametersFromBuffer(WorkCodeBuffer& buffer) {
-    const TextRange found = buffer.findMethodParameters();
+Text MethodParser::extractMethodParametersFromBuffer(CodeParseState& state) {
+    WorkCodeBuffer& buffer = state.workCodeBuffer;
+    const TextRange found = WorkBufferSearch::methodParameters(state);
     if (found.isEmpty()) return Text();
     // Reduced straight from the buffer; the cut text itself is not kept.
     Text reduced = reducedParameterText(buffer.text().getBuffer() + found.start, found.length);

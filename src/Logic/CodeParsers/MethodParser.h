@@ -38,7 +38,7 @@ public:
     // Cuts the front of the buffer up to and including the first ";" or "%"
     // and returns it reduced by onlyParameterNamesFrom; empty when the buffer
     // holds neither (nothing is cut then).
-    static Text extractMethodParametersFromBuffer(WorkCodeBuffer& buffer);
+    static Text extractMethodParametersFromBuffer(CodeParseState& state);
     // The selector words after the first, each with its colon (":withText:").
     static Text onlyParameterNamesFrom(const Text& text);
     // 0 for an empty text, otherwise the number of ":" in it.

@@ -2,16 +2,16 @@
 
 #include "Logic/DataModels/CodeParseState.h"
 #include "Logic/DataModels/PropertyModel.h"
-#include "Logic/DataModels/WorkCodeBuffer.h"
+#include "Logic/CodeParsers/WorkBufferSearch.h"
 
 std::shared_ptr<PropertyModel> PropertyParser::parseFrom(CodeParseState& state) {
     auto model = std::make_shared<PropertyModel>();
-    model->name = extractPropertyNameFromBuffer(state.workCodeBuffer);
+    model->name = extractPropertyNameFromBuffer(state);
     return model;
 }
 
-OptionalText PropertyParser::extractPropertyNameFromBuffer(WorkCodeBuffer& buffer) {
-    const TextRange found = buffer.findMemberName();
+OptionalText PropertyParser::extractPropertyNameFromBuffer(CodeParseState& state) {
+    const TextRange found = WorkBufferSearch::memberName(state);
     if (found.isEmpty()) return std::nullopt;
-    return buffer.cut(found);
+    return state.workCodeBuffer.cut(found);
 }

@@ -11,7 +11,6 @@
 
 class CodeParseState;
 class PropertyModel;
-class WorkCodeBuffer;
 
 class PropertyParser final {
 public:
@@ -20,5 +19,5 @@ public:
     static std::shared_ptr<PropertyModel> parseFrom(CodeParseState& state);
     // The first maximal run of characters other than " ", ";", "*" that stands
     // directly before a ";", cut from the buffer (the ";" stays).
-    static OptionalText extractPropertyNameFromBuffer(WorkCodeBuffer& buffer);
+    static OptionalText extractPropertyNameFromBuffer(CodeParseState& state);
 };

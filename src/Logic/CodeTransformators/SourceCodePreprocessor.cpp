@@ -353,35 +353,29 @@ void reserveForFragments(MetaMarkersContainer& table, Units in, bool forInjectin
     table.reserve(twiceEstimate / 2);
 }
 
-// The passes of an entry point trade two buffers; the first pass reads the given
-// text itself. The buffers stay with the thread from one file to the next: a
-// large file's buffers would otherwise be fresh pages from the system every
-// time, and faulting them in costs more than some of the passes. They keep the
-// size of the largest file the thread has seen.
-struct ScratchBuffers {
-    Buffer first;
-    Buffer second;
-};
-
-ScratchBuffers& scratchBuffers(size_t inputLength) {
-    thread_local ScratchBuffers scratch;
-    scratch.first.clear();
-    scratch.second.clear();
-    scratch.first.reserve(inputLength + inputLength / 8 + 16);
-    scratch.second.reserve(inputLength + inputLength / 8 + 16);
-    return scratch;
+void reserveForPasses(Buffer& first, Buffer& second, size_t inputLength) {
+    first.clear();
+    second.clear();
+    first.reserve(inputLength + inputLength / 8 + 16);
+    second.reserve(inputLength + inputLength / 8 + 16);
 }
 
 // The passes of an entry point, in order.
-std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText& text, bool removeImports) {
+std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText& text, bool removeImports,
+                                                              PreprocessingScratch* scratch) {
     if (ExtendedAPI::isNilOrEmpty(text)) return nullptr;
-    auto record = std::make_shared<PreprocessedSourceCode>();
+    auto record = std::make_shared<PreprocessedSourceCode>(
+        PreprocessedSourceCode{std::nullopt, std::make_shared<MetaMarkersContainer>(scratch ? scratch->chunks : nullptr)});
     MetaMarkersContainer& table = *record->metaMarkers;
     const Units input = unitsOf(*text);
     reserveForFragments(table, input, /*forInjecting=*/false);
-    ScratchBuffers& scratch = scratchBuffers(input.size());
-    Buffer& first = scratch.first;
-    Buffer& second = scratch.second;
+    // The passes of an entry point trade two buffers; the first pass reads
+    // the given text itself.
+    Buffer ownFirst;
+    Buffer ownSecond;
+    Buffer& first = scratch ? scratch->first : ownFirst;
+    Buffer& second = scratch ? scratch->second : ownSecond;
+    reserveForPasses(first, second, input.size());
 
     maskStrings(input, table, first);
     removeMultiLineCommentsInPlace(first);
@@ -396,14 +390,18 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText
 
 }  // namespace
 
+PreprocessingScratch::PreprocessingScratch() : chunks(std::make_shared<MetaMarkersChunkPool>()) {}
+
+PreprocessingScratch::~PreprocessingScratch() = default;
+
 std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForParsingWithImports(
-    const OptionalText& text) {
-    return prepareCodeForParsing(text, /*removeImports=*/false);
+    const OptionalText& text, PreprocessingScratch* scratch) {
+    return prepareCodeForParsing(text, /*removeImports=*/false, scratch);
 }
 
 std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForParsingWithoutImports(
-    const OptionalText& text) {
-    return prepareCodeForParsing(text, /*removeImports=*/true);
+    const OptionalText& text, PreprocessingScratch* scratch) {
+    return prepareCodeForParsing(text, /*removeImports=*/true, scratch);
 }
 
 std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForInjecting(const OptionalText& text) {
@@ -412,9 +410,9 @@ std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForIn
     MetaMarkersContainer& table = *record->metaMarkers;
     const Units input = unitsOf(*text);
     reserveForFragments(table, input, /*forInjecting=*/true);
-    ScratchBuffers& scratch = scratchBuffers(input.size());
-    Buffer& first = scratch.first;
-    Buffer& second = scratch.second;
+    Buffer first;
+    Buffer second;
+    reserveForPasses(first, second, input.size());
 
     maskStrings(input, table, first);
     maskMultiLineComments(first, table, second);
@@ -691,12 +689,7 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
     const Text original = *record.sourceCode;  // shares the buffer; only read
 
     std::vector<Source> sources{{original.getBuffer(), 0, static_cast<size_t>(original.length())}};
-    // Kept with the thread like the pass buffers: expansions of whole files
-    // would otherwise fault in fresh pages as the output grows, and the many
-    // short expansions of attribute texts would each allocate.
-    thread_local Buffer expansionBuffer;
-    Buffer& out = expansionBuffer;
-    out.clear();
+    Buffer out;
     out.reserve(static_cast<size_t>(original.length()) + 16);
     MarkerAutomaton automaton;
     std::vector<PercentInOutput> percents;  // full mode only

@@ -36,11 +36,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/Helpers/TextRange.h"
 
+class MetaMarkersChunkPool;
 class PreprocessedSourceCode;
+
+// Memory that one thread reuses from one file to the next: the buffers the
+// passes write and the chunks of the marker tables. Without it a large file's
+// buffers and tables would be fresh pages from the system every time, and
+// faulting them in costs more than some of the passes. Owned by one thread
+// (a worker of the run); the records made with it must be dropped on it.
+struct PreprocessingScratch {
+    PreprocessingScratch();
+    ~PreprocessingScratch();
+    std::u16string first;
+    std::u16string second;
+    std::shared_ptr<MetaMarkersChunkPool> chunks;
+};
 
 class SourceCodePreprocessor final {
 public:
@@ -49,8 +64,12 @@ public:
     // Entry points: a new record with its own table, or null for a text that
     // isNilOrEmpty. For parsing: strings, remove comments, (remove imports,)
     // remove includes, square-bracket blocks, curly-brace blocks, normalise.
-    static std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsingWithImports(const OptionalText& text);
-    static std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsingWithoutImports(const OptionalText& text);
+    // With scratch memory the passes work in it and the table takes its
+    // chunks from it.
+    static std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsingWithImports(
+        const OptionalText& text, PreprocessingScratch* scratch = nullptr);
+    static std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsingWithoutImports(
+        const OptionalText& text, PreprocessingScratch* scratch = nullptr);
     // For injecting into a user's file: strings, then comments masked.
     static std::shared_ptr<PreprocessedSourceCode> prepareCodeForInjecting(const OptionalText& text);
 

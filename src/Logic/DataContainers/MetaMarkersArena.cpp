@@ -1,56 +1,33 @@
 #include "Logic/DataContainers/MetaMarkersArena.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace {
 
-// Chunks given back by tables that went, kept for the next table of the same
-// thread up to a bound: every file makes and drops a table, and a chunk that
-// went back to the system would come back as fresh pages to fault in and zero.
-class ChunkPool {
-public:
-    ~ChunkPool();
-
-    void* take() {
-        if (_chunks.empty()) return nullptr;
-        void* chunk = _chunks.back();
-        _chunks.pop_back();
-        return chunk;
-    }
-
-    bool keep(void* chunk) {
-        if (_chunks.size() >= k_maximumChunks) return false;
-        _chunks.push_back(chunk);
-        return true;
-    }
-
-private:
-    static constexpr size_t k_maximumChunks = 1024;  // 64 MB per thread
-    std::vector<void*> _chunks;
-};
-
-// Set once the thread's pool is gone: a table destroyed after that (one held in
-// a static object, say) frees its chunks itself.
-thread_local bool chunkPoolDestroyed = false;
-
-ChunkPool::~ChunkPool() {
-    chunkPoolDestroyed = true;
-    for (void* chunk : _chunks) ::operator delete(chunk, std::align_val_t(alignof(std::max_align_t)));
-}
-
-ChunkPool* chunkPool() {
-    if (chunkPoolDestroyed) return nullptr;
-    thread_local ChunkPool pool;
-    return &pool;
-}
+constexpr std::align_val_t k_chunkAlignment{alignof(std::max_align_t)};
 
 }  // namespace
 
+MetaMarkersChunkPool::~MetaMarkersChunkPool() {
+    for (void* chunk : _chunks) ::operator delete(chunk, k_chunkAlignment);
+}
+
+void* MetaMarkersChunkPool::take() {
+    if (_chunks.empty()) return nullptr;
+    void* chunk = _chunks.back();
+    _chunks.pop_back();
+    return chunk;
+}
+
+bool MetaMarkersChunkPool::keep(void* chunk) {
+    if (_chunks.size() >= k_maximumChunks) return false;
+    _chunks.push_back(chunk);
+    return true;
+}
+
 MetaMarkersArena::~MetaMarkersArena() {
     for (const Block& block : _blocks) {
-        ChunkPool* pool = block.isChunk ? chunkPool() : nullptr;
-        if (pool != nullptr && pool->keep(block.pointer)) continue;
+        if (block.isChunk && _pool && _pool->keep(block.pointer)) continue;
         ::operator delete(block.pointer, block.alignment);
     }
 }
@@ -58,8 +35,7 @@ MetaMarkersArena::~MetaMarkersArena() {
 void* MetaMarkersArena::newBlock(size_t bytes, size_t alignment, bool isChunk) {
     if (alignment < alignof(std::max_align_t)) alignment = alignof(std::max_align_t);
     _blocks.reserve(_blocks.size() + 1);  // so that push_back cannot fail after the allocation
-    ChunkPool* pool = isChunk ? chunkPool() : nullptr;
-    void* pointer = pool != nullptr ? pool->take() : nullptr;
+    void* pointer = isChunk && _pool ? _pool->take() : nullptr;
     if (pointer == nullptr) pointer = ::operator new(bytes, std::align_val_t(alignment));
     _blocks.push_back({pointer, std::align_val_t(alignment), isChunk});
     return pointer;

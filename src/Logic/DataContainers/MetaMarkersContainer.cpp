@@ -30,8 +30,12 @@ bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 
 }  // namespace
 
-MetaMarkersContainer::MetaMarkersContainer()
-    : _metaMarkers(&_nodeArena),
+MetaMarkersContainer::MetaMarkersContainer() : MetaMarkersContainer(nullptr) {}
+
+MetaMarkersContainer::MetaMarkersContainer(std::shared_ptr<MetaMarkersChunkPool> pool)
+    : _nodeArena(pool),
+      _fragmentArena(std::move(pool)),
+      _metaMarkers(&_nodeArena),
       _stringStorageAdapter(_metaMarkers, textOf(k_stringDataPrefix)),
       _arrayStorageAdapter(_metaMarkers, textOf(k_arrayDataPrefix)),
       _codeStorageAdapter(_metaMarkers, textOf(k_codeDataPrefix)),

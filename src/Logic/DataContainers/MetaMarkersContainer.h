@@ -44,6 +44,9 @@ inline constexpr std::u16string_view k_singleLineCommentsDataPrefix = u"%__AGCSL
 class MetaMarkersContainer {
 public:
     MetaMarkersContainer();
+    // A table whose storage reuses the chunks kept in `pool` (see
+    // MetaMarkersChunkPool); the table must be dropped on the pool's thread.
+    explicit MetaMarkersContainer(std::shared_ptr<MetaMarkersChunkPool> pool);
 
     MetaMarkersContainer(const MetaMarkersContainer&) = delete;
     MetaMarkersContainer& operator=(const MetaMarkersContainer&) = delete;

@@ -14,6 +14,10 @@ public:
     // extension or an implementation without category.
     OptionalText categoryName;
     std::vector<std::shared_ptr<FieldModel>> fieldsList;
+    // The file that holds the class's primary declaration: the first
+    // "@interface" head read without category or extension parentheses,
+    // as the run names the file; absent until such a head is read.
+    OptionalText interfaceFilePath;
 
 private:
     // Lookup aid of the merge beside fieldsList (see ProtocolModel).

@@ -7,20 +7,40 @@
 // takes them and replaced by new empty ones. Finished models go to
 // `parsedSourceFile`, never straight into the run's containers: a walk reads
 // nothing but its own text, so files can be parsed apart and their models
-// added in file order later (ParsedSourceFile).
+// added in file order later.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/DataContainers/AttributeModelsContainer.h"
 #include "Logic/DataModels/WorkCodeBuffer.h"
+#include "Logic/Helpers/BlockSearchIndex.h"
 
 class PreprocessedSourceCode;
 class ClassModel;
 class ProtocolModel;
 class ParsedSourceFile;
+
+// What the parsers' searches have learnt about the rest of the work buffer.
+// The searches that may find nothing are the ones a parser can repeat from a
+// little further on without consuming anything in between (a declaration
+// without ";", an attribute keyword without a parameter list): each would scan
+// the whole tail again, and a file full of them would take quadratic time.
+// These notes describe one buffer's text only and travel with it.
+struct WorkCodeBufferNotes {
+    // From here on the text holds no end of a method's parameters. The offset
+    // only grows, so a later search that starts past this point finds nothing
+    // either.
+    int32_t noParametersEndFrom = INT32_MAX;
+    // From here on no member declaration ends.
+    int32_t noMemberNameFrom = INT32_MAX;
+    // Built when a parenthesis search first finds nothing: from then on every
+    // search is a descent of the index instead of a scan to the end.
+    std::unique_ptr<BlockSearchIndex> parenthesisIndex;
+};
 
 class CodeParseState {
 public:
@@ -28,6 +48,8 @@ public:
     std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo;
     // The part of the text not yet consumed.
     WorkCodeBuffer workCodeBuffer;
+    // What searches found out about workCodeBuffer; replaced with it.
+    WorkCodeBufferNotes workCodeBufferNotes;
     // Attributes read since the last element took them.
     std::shared_ptr<AttributeModelsContainer> currentAttributesList = std::make_shared<AttributeModelsContainer>();
     // Import operands read since the last class or protocol model took them.

@@ -39,6 +39,8 @@ void ClassesModelHelper::foldClassModel(const std::shared_ptr<ClassModel>& keptM
     if (keptModel->adoptedProtocols().empty() && !foldedModel->adoptedProtocols().empty()) {
         keptModel->protocolList = foldedModel->protocolList;
     }
+    // The first primary declaration read names the class's header.
+    if (!keptModel->interfaceFilePath.has_value()) keptModel->interfaceFilePath = foldedModel->interfaceFilePath;
 }
 
 void ClassesModelHelper::mergeFieldsToClassModel(const std::shared_ptr<ClassModel>& keptModel,

@@ -11,7 +11,7 @@
 #include "APIExtensions/TextFile.h"
 #include "Logic/CodeParsers/HeaderSectionParser.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
-#include "Logic/DataContainers/ParsedSourceFile.h"
+#include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "support/LiteralHeaderParser.h"
@@ -26,7 +26,7 @@ using testsupport::dumpModel;
 
 std::string dumpAdditions(const ParsedSourceFile& parsed) {
     std::string out;
-    for (const ParsedSourceFile::Addition& addition : parsed.additions()) {
+    for (const ParsedSourceFile::Addition& addition : parsed.additions) {
         if (!out.empty()) out += " | ";
         out += addition.classModel ? "C:" + dumpModel(*addition.classModel) : "P:" + dumpModel(*addition.protocolModel);
     }
@@ -91,8 +91,8 @@ const char16_t* const k_storableProtocol =
 TEST(HeaderSectionParser, WorkedExampleHeader) {
     ParsedSourceFile file;
     HeaderSectionParser::parseSourceCode(Text(k_personHeader), file, /*skipImports=*/false);
-    ASSERT_EQ(1u, file.additions().size());
-    const ClassModel& person = *file.additions()[0].classModel;
+    ASSERT_EQ(1u, file.additions.size());
+    const ClassModel& person = *file.additions[0].classModel;
     EXPECT_EQ(Text(u"Person"), person.name.value_or(Text()));
     EXPECT_FALSE(person.categoryName.has_value());
     EXPECT_EQ(std::vector<Text>{u"Storable"}, person.protocolList.value_or(std::vector<Text>{}));
@@ -113,9 +113,9 @@ TEST(HeaderSectionParser, WorkedExampleHeader) {
 TEST(HeaderSectionParser, WorkedExampleImplementationFile) {
     ParsedSourceFile file;
     HeaderSectionParser::parseSourceCode(Text(k_personImplementation), file, /*skipImports=*/false);
-    ASSERT_EQ(2u, file.additions().size());
+    ASSERT_EQ(2u, file.additions.size());
     // The class extension, added at its "@end".
-    const ClassModel& extension = *file.additions()[0].classModel;
+    const ClassModel& extension = *file.additions[0].classModel;
     EXPECT_EQ(Text(u"Person"), extension.name.value_or(Text()));
     EXPECT_FALSE(extension.categoryName.has_value());
     EXPECT_FALSE(extension.protocolList.has_value());
@@ -125,7 +125,7 @@ TEST(HeaderSectionParser, WorkedExampleImplementationFile) {
     EXPECT_EQ("createdAt{InternalAttribute()}", testsupport::dump(*extension.propertiesList[0]));
     expectHolders(extension);
     // The implementation head, added at once; its method definitions dropped.
-    const ClassModel& implementation = *file.additions()[1].classModel;
+    const ClassModel& implementation = *file.additions[1].classModel;
     EXPECT_EQ("Person[]{}", dumpModel(implementation));
     EXPECT_FALSE(implementation.protocolList.has_value());
 }
@@ -133,8 +133,8 @@ TEST(HeaderSectionParser, WorkedExampleImplementationFile) {
 TEST(HeaderSectionParser, WorkedExampleProtocol) {
     ParsedSourceFile file;
     HeaderSectionParser::parseSourceCode(Text(k_storableProtocol), file, /*skipImports=*/false);
-    ASSERT_EQ(1u, file.additions().size());
-    const ProtocolModel& storable = *file.additions()[0].protocolModel;
+    ASSERT_EQ(1u, file.additions.size());
+    const ProtocolModel& storable = *file.additions[0].protocolModel;
     EXPECT_EQ("Storable[]{StoreAttribute()} props(storageKey{KeyAttribute()}) methods(saveTo:/1{})", dumpModel(storable));
     EXPECT_FALSE(storable.protocolList.has_value());
     expectHolders(storable);
@@ -262,8 +262,8 @@ TEST(HeaderSectionParser, HostileInput) {
     for (int i = 0; i < 500; ++i) manyAnnotations.append(u"KL_ATTRIBUTE(A").append(Text(std::to_string(i).c_str())).append(u")\n");
     ParsedSourceFile file;
     HeaderSectionParser::parseSourceCode(Text(manyAnnotations).append(u"@interface X @end"), file, false);
-    ASSERT_EQ(1u, file.additions().size());
-    EXPECT_EQ(500u, file.additions()[0].classModel->attributeModels->attributeModels().size());
+    ASSERT_EQ(1u, file.additions.size());
+    EXPECT_EQ(500u, file.additions[0].classModel->attributeModels->attributeModels().size());
 
     EXPECT_EQ("", parsed(Text(u"@interface A @property ").append(repeated(u"a", 20000))));
     EXPECT_EQ("C:A[]{} props(~{})", parsed(Text(u"@interface A @property ").append(repeated(u"a", 20000)).append(u" @end")));
@@ -314,7 +314,7 @@ TEST(HeaderSectionParser, PerFileRecordsGiveTheSameContainers) {
     for (std::thread& thread : workers) thread.join();
     ClassModelsContainer laterClasses;
     ProtocolModelsContainer laterProtocols;
-    for (const ParsedSourceFile& file : files) file.addModelsTo(laterClasses, laterProtocols);
+    for (const ParsedSourceFile& file : files) HeaderSectionParser::addParsedModels(file, laterClasses, laterProtocols);
 
     ASSERT_EQ(directClasses.classModels().size(), laterClasses.classModels().size());
     ASSERT_EQ(directProtocols.protocolModels().size(), laterProtocols.protocolModels().size());
@@ -331,7 +331,7 @@ TEST(HeaderSectionParser, PerFileRecordsGiveTheSameContainers) {
 // names the position of its holder among the additions.
 std::string dumpHolders(const ParsedSourceFile& file) {
     std::string out;
-    for (const ParsedSourceFile::Addition& addition : file.additions()) {
+    for (const ParsedSourceFile::Addition& addition : file.additions) {
         const ProtocolModel& model = addition.classModel ? *addition.classModel : *addition.protocolModel;
         for (const auto& property : model.propertiesList) out += property->holder == &model ? "p" : "P!";
         for (const auto& method : model.methodsList) out += method->holder == &model ? "m" : "M!";

@@ -1,8 +1,9 @@
-// Consuming by offset, and the searches that remember a failure: what they
-// answer after a failure is what a fresh scan would answer.
+// Consuming by offset, and the searches that remember a failure in the parse
+// state: what they answer after a failure is what a fresh scan would answer.
 #include <gtest/gtest.h>
 
 #include "Logic/CodeParsers/DeclarationScanner.h"
+#include "Logic/CodeParsers/WorkBufferSearch.h"
 #include "Logic/DataModels/CodeParseState.h"
 #include "Logic/DataModels/WorkCodeBuffer.h"
 #include "Logic/Helpers/SourceCodeHelper.h"
@@ -40,13 +41,15 @@ TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
     testsupport::RandomText random({u"(", u")", u"'", u"\\", u";", u"%", u"*", u" ", u"a"}, 5);
     for (int round = 0; round < 3000; ++round) {
         const Text text = random.next(40);
-        WorkCodeBuffer buffer(text);
+        CodeParseState state;
+        state.workCodeBuffer = WorkCodeBuffer(text);
+        WorkCodeBuffer& buffer = state.workCodeBuffer;
         std::uniform_int_distribution<int> step(0, 3);
         while (!buffer.isEmpty()) {
             const int32_t offset = buffer.offset();
-            ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), buffer.findMethodParameters());
-            ASSERT_EQ(DeclarationScanner::memberName(text, offset), buffer.findMemberName());
-            ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, offset, u'(', u')'), buffer.findParenthesisBlock())
+            ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state));
+            ASSERT_EQ(DeclarationScanner::memberName(text, offset), WorkBufferSearch::memberName(state));
+            ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, offset, u'(', u')'), WorkBufferSearch::parenthesisBlock(state))
                 << testsupport::printable(text) << " from " << offset;
             buffer.consumeTo(offset + step(random.engine()));
             if (buffer.offset() == offset) buffer.consumeTo(offset + 1);

@@ -1,11 +1,10 @@
 // The finished class and protocol models of one parsed file, in the order in
-// which the parse completed them.
+// which the parse completed them, with the path the file was read from.
 //
 // Parsing a file never reads what the run's containers hold; it only hands
 // over finished models. Recording them here instead of adding them at once
 // lets files be parsed apart (on several threads) and their models be added
-// later, file by file, with the same result as adding them during the parse:
-// addModelsTo replays the additions in their recorded order.
+// later, file by file, with the same result as adding them during the parse.
 //
 // The order of additions matters, across files and within a file: the first
 // model added for a name is the one the container keeps, the others are folded
@@ -17,12 +16,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "APIExtensions/ExtendedAPI.h"
 
 class ClassModel;
 class ProtocolModel;
-class ClassModelsContainer;
-class ProtocolModelsContainer;
 
 class ParsedSourceFile {
 public:
@@ -32,15 +32,17 @@ public:
         std::shared_ptr<ProtocolModel> protocolModel;
     };
 
-    void addClassModel(std::shared_ptr<ClassModel> model);
-    void addProtocolModel(std::shared_ptr<ProtocolModel> model);
+    ParsedSourceFile() = default;
+    // The file as the run names it; empty for a text that came from no file.
+    explicit ParsedSourceFile(Text path) : path(std::move(path)) {}
 
-    const std::vector<Addition>& additions() const { return _additions; }
+    void addClassModel(std::shared_ptr<ClassModel> model) {
+        if (model) additions.push_back(Addition{std::move(model), nullptr});
+    }
+    void addProtocolModel(std::shared_ptr<ProtocolModel> model) {
+        if (model) additions.push_back(Addition{nullptr, std::move(model)});
+    }
 
-    // Adds every recorded model to its container, in the recorded order.
-    // Once: the containers take the models over and fold them into others.
-    void addModelsTo(ClassModelsContainer& classes, ProtocolModelsContainer& protocols) const;
-
-private:
-    std::vector<Addition> _additions;
+    Text path;
+    std::vector<Addition> additions;
 };

@@ -24,6 +24,8 @@
 
 #include "APIExtensions/ExtendedAPI.h"
 
+class ProtocolModel;
+
 class ModelListIndex {
 public:
     // The first model of `list` whose name equals `name` exactly (and, for
@@ -112,4 +114,27 @@ private:
     std::unordered_map<Key, size_t, KeyHash> _firstPositions;
     size_t _indexedCount = 0;
     std::weak_ptr<const void> _lastIndexed;
+};
+
+// The lookup aids of merging into one run-wide list of class or protocol
+// models: the index of the list's names, and for every kept model the indexes
+// of its member lists. The container that owns the list keeps it beside the
+// list, so that a run that folds many declarations into many models stays
+// linear; the merge walks the lists instead when it is given none.
+class ModelMergeIndex {
+public:
+    struct MemberIndexes {
+        ModelListIndex fields;
+        ModelListIndex properties;
+        ModelListIndex methods;
+    };
+
+    ModelListIndex& names() { return _names; }
+    // The member indexes of a listed model; made on first use.
+    MemberIndexes& membersOf(const ProtocolModel& model) { return _members[&model]; }
+
+private:
+    ModelListIndex _names;
+    // By address: a kept model stays listed, and so alive, as long as the list.
+    std::unordered_map<const ProtocolModel*, MemberIndexes> _members;
 };

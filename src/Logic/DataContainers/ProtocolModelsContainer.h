@@ -18,7 +18,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<ProtocolModel>> _protocolModels;
-    // First position of each name in _protocolModels, so that adding stays linear
-    // in the number of models over a run.
-    ModelListIndex _nameIndex;
+    // The merge's lookup aids for this list, so that adding stays linear in
+    // the number of models and members over a run.
+    ModelMergeIndex _mergeIndex;
 };

@@ -18,9 +18,4 @@ public:
     // "@interface" head read without category or extension parentheses,
     // as the run names the file; absent until such a head is read.
     OptionalText interfaceFilePath;
-
-private:
-    // Lookup aid of the merge beside fieldsList (see ProtocolModel).
-    friend class ClassesModelHelper;
-    ModelListIndex _fieldsIndex;
 };

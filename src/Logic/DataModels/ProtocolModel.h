@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "Logic/DataContainers/ModelListIndex.h"
 #include "Logic/DataModels/AnnotatedElementModel.h"
 
 class PropertyModel;
@@ -30,12 +29,4 @@ public:
         static const std::vector<Text> none;
         return protocolList.has_value() ? *protocolList : none;
     }
-
-private:
-    // Lookup aids of the merge beside the member lists; they follow direct
-    // appends to the lists by themselves and are no part of the record.
-    friend class ProtocolsModelHelper;
-    friend class ClassesModelHelper;
-    ModelListIndex _propertiesIndex;
-    ModelListIndex _methodsIndex;
 };

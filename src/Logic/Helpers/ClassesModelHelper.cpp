@@ -1,15 +1,28 @@
 #include "Logic/Helpers/ClassesModelHelper.h"
 
+#include <algorithm>
+
 #include "Logic/Helpers/ProtocolsModelHelper.h"
 
-void ClassesModelHelper::mergeClassesModel(ClassModelList& classModels, const std::shared_ptr<ClassModel>& classModel) {
+void ClassesModelHelper::mergeClassesModel(ClassModelList& classModels, const std::shared_ptr<ClassModel>& classModel,
+                                           ModelMergeIndex* index) {
     if (!classModel) return;
-    const std::shared_ptr<ClassModel> keptModel = findClassByName(classModel->name, classModels);
+    const std::shared_ptr<ClassModel> keptModel = ProtocolsModelHelper::keptModelFor(classModels, classModel->name, index);
     if (!keptModel) {
         classModels.push_back(classModel);
         return;
     }
-    foldClassModel(keptModel, classModel);
+    // A model folded into itself has nothing to add; folding would only repeat
+    // its imports.
+    if (keptModel == classModel) return;
+    ProtocolsModelHelper::mergeAttributesAndImports(*keptModel, *classModel);
+    mergeFieldsToClassModel(keptModel, classModel, index);
+    mergePropertiesToClassModel(keptModel, classModel, index);
+    mergeMethodsToClassModel(keptModel, classModel, index);
+    // The kept head stays (category name, scratch text), but for the adopted
+    // protocols and the primary declaration's file: see the header.
+    mergeProtocolLists(*keptModel, *classModel);
+    if (!keptModel->interfaceFilePath.has_value()) keptModel->interfaceFilePath = classModel->interfaceFilePath;
 }
 
 void ClassesModelHelper::mergeClassesModel(ClassModelList& classModels, const ClassModelList& otherClassModels) {
@@ -25,29 +38,24 @@ std::shared_ptr<ClassModel> ClassesModelHelper::findClassByName(const OptionalTe
     return ProtocolsModelHelper::findFirstByName(name, 0, classModels);
 }
 
-void ClassesModelHelper::foldClassModel(const std::shared_ptr<ClassModel>& keptModel, const std::shared_ptr<ClassModel>& foldedModel) {
-    // A model folded into itself has nothing to add; folding would only repeat
-    // its imports.
-    if (!keptModel || !foldedModel || keptModel == foldedModel) return;
-    ProtocolsModelHelper::mergeAttributesAndImports(*keptModel, *foldedModel);
-    mergeFieldsToClassModel(keptModel, foldedModel);
-    mergePropertiesToClassModel(keptModel, foldedModel);
-    mergeMethodsToClassModel(keptModel, foldedModel);
-    // The kept head stays (category name, generated-code flag, scratch text),
-    // except that a kept model without adopted protocols takes the folded
-    // model's: see the header.
-    if (keptModel->adoptedProtocols().empty() && !foldedModel->adoptedProtocols().empty()) {
-        keptModel->protocolList = foldedModel->protocolList;
+void ClassesModelHelper::mergeProtocolLists(ClassModel& keptModel, const ClassModel& foldedModel) {
+    const std::vector<Text>& folded = foldedModel.adoptedProtocols();
+    if (folded.empty()) return;
+    const std::vector<Text> keptBefore = keptModel.adoptedProtocols();
+    std::vector<Text> merged = keptBefore;
+    for (const Text& name : folded) {
+        // Tested against the list as it was: a name written twice in one
+        // head stays as written.
+        if (std::find(keptBefore.begin(), keptBefore.end(), name) == keptBefore.end()) merged.push_back(name);
     }
-    // The first primary declaration read names the class's header.
-    if (!keptModel->interfaceFilePath.has_value()) keptModel->interfaceFilePath = foldedModel->interfaceFilePath;
+    if (merged.size() != keptBefore.size()) keptModel.protocolList = std::move(merged);
 }
 
 void ClassesModelHelper::mergeFieldsToClassModel(const std::shared_ptr<ClassModel>& keptModel,
-                                                 const std::shared_ptr<ClassModel>& foldedModel) {
+                                                 const std::shared_ptr<ClassModel>& foldedModel, ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    ProtocolsModelHelper::mergeMembers(keptModel->fieldsList, keptModel->_fieldsIndex, foldedModel->fieldsList,
-                                       keptModel.get());
+    ProtocolsModelHelper::mergeMembers(keptModel->fieldsList, index ? &index->membersOf(*keptModel).fields : nullptr,
+                                       foldedModel->fieldsList, keptModel.get());
 }
 
 std::shared_ptr<FieldModel> ClassesModelHelper::findFieldByName(const OptionalText& name,
@@ -56,9 +64,10 @@ std::shared_ptr<FieldModel> ClassesModelHelper::findFieldByName(const OptionalTe
 }
 
 void ClassesModelHelper::mergePropertiesToClassModel(const std::shared_ptr<ClassModel>& keptModel,
-                                                     const std::shared_ptr<ClassModel>& foldedModel) {
+                                                     const std::shared_ptr<ClassModel>& foldedModel, ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    ProtocolsModelHelper::mergeMembers(keptModel->propertiesList, keptModel->_propertiesIndex,
+    ProtocolsModelHelper::mergeMembers(keptModel->propertiesList,
+                                       index ? &index->membersOf(*keptModel).properties : nullptr,
                                        foldedModel->propertiesList, keptModel.get());
 }
 
@@ -68,10 +77,10 @@ std::shared_ptr<PropertyModel> ClassesModelHelper::findPropertyByName(const Opti
 }
 
 void ClassesModelHelper::mergeMethodsToClassModel(const std::shared_ptr<ClassModel>& keptModel,
-                                                  const std::shared_ptr<ClassModel>& foldedModel) {
+                                                  const std::shared_ptr<ClassModel>& foldedModel, ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    ProtocolsModelHelper::mergeMembers(keptModel->methodsList, keptModel->_methodsIndex, foldedModel->methodsList,
-                                       keptModel.get());
+    ProtocolsModelHelper::mergeMembers(keptModel->methodsList, index ? &index->membersOf(*keptModel).methods : nullptr,
+                                       foldedModel->methodsList, keptModel.get());
 }
 
 std::shared_ptr<MethodModel> ClassesModelHelper::findMethodByName(const OptionalText& name, uint64_t parametersCount,

@@ -11,14 +11,22 @@ const Text& frameworkImport() {
 }  // namespace
 
 void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels,
-                                               const std::shared_ptr<ProtocolModel>& protocolModel) {
+                                               const std::shared_ptr<ProtocolModel>& protocolModel,
+                                               ModelMergeIndex* index) {
     if (!protocolModel) return;
-    const std::shared_ptr<ProtocolModel> keptModel = findProtocolByName(protocolModel->name, protocolModels);
+    const std::shared_ptr<ProtocolModel> keptModel = keptModelFor(protocolModels, protocolModel->name, index);
     if (!keptModel) {
         protocolModels.push_back(protocolModel);
         return;
     }
-    foldProtocolModel(keptModel, protocolModel);
+    // A model folded into itself has nothing to add; folding would only repeat
+    // its imports.
+    if (keptModel == protocolModel) return;
+    mergeAttributesAndImports(*keptModel, *protocolModel);
+    mergePropertiesToProtocolModel(keptModel, protocolModel, index);
+    mergeMethodsToProtocolModel(keptModel, protocolModel, index);
+    // The kept head stays: its protocolList and parser scratch text are not
+    // combined with the folded model's.
 }
 
 void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels, const ProtocolModelList& otherProtocolModels) {
@@ -35,18 +43,6 @@ std::shared_ptr<ProtocolModel> ProtocolsModelHelper::findProtocolByName(const Op
     return findFirstByName(name, 0, protocolModels);
 }
 
-void ProtocolsModelHelper::foldProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
-                                             const std::shared_ptr<ProtocolModel>& foldedModel) {
-    // A model folded into itself has nothing to add; folding would only repeat
-    // its imports.
-    if (!keptModel || !foldedModel || keptModel == foldedModel) return;
-    mergeAttributesAndImports(*keptModel, *foldedModel);
-    mergePropertiesToProtocolModel(keptModel, foldedModel);
-    mergeMethodsToProtocolModel(keptModel, foldedModel);
-    // The kept head stays: its protocolList and parser scratch text are not
-    // combined with the folded model's.
-}
-
 void ProtocolsModelHelper::mergeAttributesAndImports(ProtocolModel& keptModel, const ProtocolModel& foldedModel) {
     if (keptModel.attributeModels && foldedModel.attributeModels) {
         keptModel.attributeModels->addAttributeModelsFromContainer(*foldedModel.attributeModels);
@@ -60,9 +56,11 @@ void ProtocolsModelHelper::mergeAttributesAndImports(ProtocolModel& keptModel, c
 }
 
 void ProtocolsModelHelper::mergePropertiesToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
-                                                          const std::shared_ptr<ProtocolModel>& foldedModel) {
+                                                          const std::shared_ptr<ProtocolModel>& foldedModel,
+                                                          ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    mergeMembers(keptModel->propertiesList, keptModel->_propertiesIndex, foldedModel->propertiesList, keptModel.get());
+    mergeMembers(keptModel->propertiesList, index ? &index->membersOf(*keptModel).properties : nullptr,
+                 foldedModel->propertiesList, keptModel.get());
 }
 
 std::shared_ptr<PropertyModel> ProtocolsModelHelper::findPropertyByName(const OptionalText& name,
@@ -71,9 +69,11 @@ std::shared_ptr<PropertyModel> ProtocolsModelHelper::findPropertyByName(const Op
 }
 
 void ProtocolsModelHelper::mergeMethodsToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
-                                                       const std::shared_ptr<ProtocolModel>& foldedModel) {
+                                                       const std::shared_ptr<ProtocolModel>& foldedModel,
+                                                       ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    mergeMembers(keptModel->methodsList, keptModel->_methodsIndex, foldedModel->methodsList, keptModel.get());
+    mergeMembers(keptModel->methodsList, index ? &index->membersOf(*keptModel).methods : nullptr,
+                 foldedModel->methodsList, keptModel.get());
 }
 
 std::shared_ptr<MethodModel> ProtocolsModelHelper::findMethodByName(const OptionalText& name, uint64_t parametersCount,

@@ -5,10 +5,11 @@
 //
 // Class models are protocol models with fields and a category, so the steps
 // shared by both kinds (attributes and imports, member lists) live here and the
-// class merge builds on them. The find operations walk a list from the front as
-// their callers may hand in any list; the folds look members up through the
-// index kept beside the kept model's member list instead, which answers the
-// same first match without making repeated folds quadratic.
+// class merge builds on them. Every merge takes an optional ModelMergeIndex:
+// the run's containers keep one beside their lists, so that looking a model
+// or a member up does not walk a list from the front each time (which makes a
+// run with tens of thousands of declarations quadratic); without one, the
+// lookups are the find operations below, which give the same first match.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,11 @@ public:
     using ProtocolModelList = std::vector<std::shared_ptr<ProtocolModel>>;
 
     // Appends `protocolModel` to `protocolModels`, or folds it into the first
-    // listed model of the same name. A null model changes nothing.
-    static void mergeProtocolsModel(ProtocolModelList& protocolModels, const std::shared_ptr<ProtocolModel>& protocolModel);
+    // listed model of the same name: attributes, imports plus
+    // "<KELP/KELPCore.h>", then properties, then methods. A null model
+    // changes nothing; neither does a model folded into itself.
+    static void mergeProtocolsModel(ProtocolModelList& protocolModels, const std::shared_ptr<ProtocolModel>& protocolModel,
+                                    ModelMergeIndex* index = nullptr);
 
     // Every model of `otherProtocolModels`, in order, merged as above.
     static void mergeProtocolsModel(ProtocolModelList& protocolModels, const ProtocolModelList& otherProtocolModels);
@@ -39,15 +43,14 @@ public:
     // `name` is absent.
     static std::shared_ptr<ProtocolModel> findProtocolByName(const OptionalText& name, const ProtocolModelList& protocolModels);
 
-    // Folds `foldedModel` into `keptModel`: attributes, imports plus
-    // "<KELP/KELPCore.h>", then properties, then methods. Nothing when either
-    // is null or both are the same model.
-    static void foldProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
-
-    static void mergePropertiesToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
+    static void mergePropertiesToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
+                                               const std::shared_ptr<ProtocolModel>& foldedModel,
+                                               ModelMergeIndex* index = nullptr);
     static std::shared_ptr<PropertyModel> findPropertyByName(const OptionalText& name, const std::vector<std::shared_ptr<PropertyModel>>& properties);
 
-    static void mergeMethodsToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel, const std::shared_ptr<ProtocolModel>& foldedModel);
+    static void mergeMethodsToProtocolModel(const std::shared_ptr<ProtocolModel>& keptModel,
+                                            const std::shared_ptr<ProtocolModel>& foldedModel,
+                                            ModelMergeIndex* index = nullptr);
     // The first method named `name` exactly with `parametersCount` parameters.
     static std::shared_ptr<MethodModel> findMethodByName(const OptionalText& name, uint64_t parametersCount,
                                                          const std::vector<std::shared_ptr<MethodModel>>& methods);
@@ -63,9 +66,10 @@ private:
     // Merges the members of a folded model into the kept model's list of the
     // same kind: a member whose match (first by name, and by parameter count
     // for methods) is already listed gives that match its attributes and is
-    // dropped; any other is re-pointed to `keptHolder` and appended.
+    // dropped; any other is re-pointed to `keptHolder` and appended. With an
+    // index, matches are looked up through it.
     template <typename Member>
-    static void mergeMembers(std::vector<std::shared_ptr<Member>>& keptMembers, ModelListIndex& keptIndex,
+    static void mergeMembers(std::vector<std::shared_ptr<Member>>& keptMembers, ModelListIndex* keptIndex,
                              const std::vector<std::shared_ptr<Member>>& foldedMembers, ProtocolModel* keptHolder) {
         // By position up to the size met on entry: the two lists may be one
         // list, and appending must not disturb the walk.
@@ -73,8 +77,9 @@ private:
         for (size_t position = 0; position < foldedCount; ++position) {
             const std::shared_ptr<Member> member = foldedMembers[position];
             if (!member) continue;
-            const std::shared_ptr<Member> match =
-                keptIndex.firstMatch(keptMembers, member->name, ModelListIndex::parametersCountOf(*member));
+            const uint64_t count = ModelListIndex::parametersCountOf(*member);
+            const std::shared_ptr<Member> match = keptIndex ? keptIndex->firstMatch(keptMembers, member->name, count)
+                                                            : findFirstByName(member->name, count, keptMembers);
             if (match) {
                 if (match->attributeModels && member->attributeModels) {
                     match->attributeModels->addAttributeModelsFromContainer(*member->attributeModels);
@@ -100,5 +105,12 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // The listed model that a model of this name folds into, or null.
+    template <typename Model>
+    static std::shared_ptr<Model> keptModelFor(const std::vector<std::shared_ptr<Model>>& models, const OptionalText& name,
+                                               ModelMergeIndex* index) {
+        return index ? index->names().firstMatch(models, name) : findFirstByName(name, 0, models);
     }
 };

@@ -10,6 +10,12 @@ namespace {
 
 using Imports = std::vector<std::string>;
 
+// Folds `folded` into `kept` as the merge of a list holding only `kept` does.
+void fold(const std::shared_ptr<ClassModel>& kept, const std::shared_ptr<ClassModel>& folded) {
+    std::vector<std::shared_ptr<ClassModel>> list{kept};
+    ClassesModelHelper::mergeClassesModel(list, folded);
+}
+
 std::vector<Text> protocols(const std::vector<std::string>& names) { return texts(names); }
 
 }  // namespace
@@ -54,7 +60,7 @@ TEST(ClassesModelHelper, ClassAttributesAreFoldedLikeMemberAttributes) {
     first->attributeModels = attributes({attribute("A", {"x"}), attribute("B", {"y"})});
     const auto second = classModel("Foo");
     second->attributeModels = attributes({attribute("A", {"z"}), attribute("C")});
-    ClassesModelHelper::foldClassModel(first, second);
+    fold(first, second);
     EXPECT_EQ(dump(*first->attributeModels), "A[x, z] B[y] C[]");
 }
 
@@ -78,7 +84,7 @@ TEST(ClassesModelHelper, MovedMembersTakeTheKeptModelAsHolder) {
         movedProperty = addMember(*folded, folded->propertiesList, property("title"));
         droppedMethod = addMember(*folded, folded->methodsList, method("run:", 1));
         movedMethod = addMember(*folded, folded->methodsList, method("run:", 2));
-        ClassesModelHelper::foldClassModel(kept, folded);
+        fold(kept, folded);
         // The folded model goes away; what moved must not point at it.
     }
     EXPECT_EQ(ownField->holder, kept.get());
@@ -106,7 +112,7 @@ TEST(ClassesModelHelper, MembersOfOneFoldedModelMatchEachOther) {
     addMember(*folded, folded->propertiesList, property("p", {attribute("A", {"y"})}));
     addMember(*folded, folded->propertiesList, property(std::nullopt));
     addMember(*folded, folded->propertiesList, property(std::nullopt));
-    ClassesModelHelper::foldClassModel(kept, folded);
+    fold(kept, folded);
     ASSERT_EQ(kept->propertiesList.size(), 3u);
     EXPECT_EQ(kept->propertiesList[0], first);
     EXPECT_EQ(dump(*first->attributeModels), "A[x, y]");
@@ -155,15 +161,17 @@ TEST(ClassesModelHelper, KeptHeadStays) {
     const auto folded = classModel("Foo");
     folded->hasGeneratedCode = true;
     folded->modelDeclarationForParser = text("Foo : Entity");
-    ClassesModelHelper::foldClassModel(kept, folded);
+    fold(kept, folded);
     EXPECT_EQ(kept->categoryName, text("Extras"));
     EXPECT_EQ(kept->modelDeclarationForParser, text("Foo (Extras)"));
     EXPECT_FALSE(kept->hasGeneratedCode);
 }
 
-// The kept model takes the folded model's protocols only when it has none of
-// its own: a category read before the class head would otherwise lose them all.
-TEST(ClassesModelHelper, KeptModelWithoutProtocolsTakesTheFoldedModelsProtocols) {
+// Protocols adopted in any head of the class reach the kept model, in the
+// order met: a category read before the class head, or an extension that
+// adopts a protocol, would otherwise lose them. Names are tested against the
+// kept list as it was before the fold, so "<P, P>" stays as written.
+TEST(ClassesModelHelper, FoldedModelsProtocolsAreAddedInOrder) {
     using ProtocolList = std::optional<std::vector<Text>>;
     struct Case {
         ProtocolList kept;
@@ -175,8 +183,15 @@ TEST(ClassesModelHelper, KeptModelWithoutProtocolsTakesTheFoldedModelsProtocols)
     const ProtocolList storable = protocols({"Storable", "Copying"});
     const ProtocolList other = protocols({"Other"});
     const Case cases[] = {
-        {absent, storable, storable}, {empty, storable, storable}, {storable, other, storable},
-        {storable, absent, storable}, {absent, absent, absent},    {absent, empty, absent},
+        {absent, storable, storable},
+        {empty, storable, storable},
+        {storable, other, protocols({"Storable", "Copying", "Other"})},
+        {storable, protocols({"Copying", "Other", "Other", "Storable"}), protocols({"Storable", "Copying", "Other", "Other"})},
+        {absent, protocols({"P", "P"}), protocols({"P", "P"})},
+        {storable, absent, storable},
+        {storable, storable, storable},
+        {absent, absent, absent},
+        {absent, empty, absent},
         {empty, absent, empty},
     };
     for (const Case& each : cases) {
@@ -184,7 +199,7 @@ TEST(ClassesModelHelper, KeptModelWithoutProtocolsTakesTheFoldedModelsProtocols)
         kept->protocolList = each.kept;
         const auto folded = classModel("Foo");
         folded->protocolList = each.folded;
-        ClassesModelHelper::foldClassModel(kept, folded);
+        fold(kept, folded);
         EXPECT_EQ(kept->protocolList, each.expected);
     }
 
@@ -201,7 +216,7 @@ TEST(ClassesModelHelper, KeptModelWithoutProtocolsTakesTheFoldedModelsProtocols)
     const auto extension = classModel("Foo");
     extension->protocolList = other;
     container.addClassModel(extension);
-    EXPECT_EQ(category->protocolList, storable);
+    EXPECT_EQ(category->protocolList, protocols({"Storable", "Copying", "Other"}));
     EXPECT_EQ(category->categoryName, text("Extras"));
 }
 
@@ -242,10 +257,23 @@ TEST(ClassesModelHelper, NullArgumentsChangeNothing) {
     ClassesModelHelper::mergeClassesModel(classes, std::shared_ptr<ClassModel>());
     EXPECT_TRUE(classes.empty());
     const auto model = classModel("Foo");
-    ClassesModelHelper::foldClassModel(model, nullptr);
-    ClassesModelHelper::foldClassModel(nullptr, model);
     ClassesModelHelper::mergeFieldsToClassModel(model, nullptr);
     ClassesModelHelper::mergePropertiesToClassModel(nullptr, model);
     ClassesModelHelper::mergeMethodsToClassModel(model, nullptr);
     EXPECT_TRUE(model->filesToImport.empty());
+}
+
+// The first primary declaration read names the class's header, wherever the
+// class was met first.
+TEST(ClassesModelHelper, FirstPrimaryDeclarationNamesTheHeader) {
+    ClassModelsContainer container;
+    const auto category = classModel("Foo");
+    container.addClassModel(category);
+    const auto head = classModel("Foo");
+    head->interfaceFilePath = text("src/Foo.h");
+    container.addClassModel(head);
+    const auto otherHead = classModel("Foo");
+    otherHead->interfaceFilePath = text("src/Other.h");
+    container.addClassModel(otherHead);
+    EXPECT_EQ(category->interfaceFilePath, text("src/Foo.h"));
 }

@@ -296,7 +296,16 @@ void referenceMerge(std::vector<std::shared_ptr<Model>>& list, const std::shared
     referenceMergeMembers(kept->propertiesList, model->propertiesList, kept.get());
     referenceMergeMembers(kept->methodsList, model->methodsList, kept.get());
     if constexpr (std::is_same_v<Model, ClassModel>) {
-        if (kept->adoptedProtocols().empty() && !model->adoptedProtocols().empty()) kept->protocolList = model->protocolList;
+        // Each adopted name the kept list did not hold before, in order.
+        const std::vector<Text> before = kept->adoptedProtocols();
+        std::vector<Text> merged = before;
+        for (const Text& each : model->adoptedProtocols()) {
+            bool held = false;
+            for (const Text& old : before) held = held || old == each;
+            if (!held) merged.push_back(each);
+        }
+        if (merged.size() != before.size()) kept->protocolList = merged;
+        if (!kept->interfaceFilePath.has_value()) kept->interfaceFilePath = model->interfaceFilePath;
     }
 }
 

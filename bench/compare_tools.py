@@ -24,6 +24,9 @@ This is a benchmark, not a test: CI does not run it.
 
 Usage: bench/compare_tools.py [--tool PATH] [--work DIR] [--base-files N]
                               [--scales 1,2,4,8] [--runs N] [--synth PATH]
+
+The corpus generator is --synth PATH, else $KELP_SYNTH, else
+../shared/corpus/synth.py next to the repository.
 """
 import argparse
 import os
@@ -39,8 +42,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 def find_synth(explicit):
     candidates = [explicit, os.environ.get("KELP_SYNTH"),
-                  os.path.join(REPO, "..", "shared", "corpus", "synth.py"),
-                  "/work/shared/corpus/synth.py"]
+                  os.path.join(REPO, "..", "shared", "corpus", "synth.py")]
     for candidate in candidates:
         if candidate and os.path.isfile(candidate):
             return os.path.abspath(candidate)
@@ -196,7 +198,7 @@ def print_table(title, rows, cores):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tool", help="generator executable (default: build a Release build in build-release/)")
-    parser.add_argument("--work", default="/tmp/kelp-bench", help="folder for the generated trees")
+    parser.add_argument("--work", default=os.path.join(tempfile.gettempdir(), "kelp-bench"), help="folder for the generated trees")
     parser.add_argument("--base-files", type=int, default=700, help="units of the size S tree (700 is about 20 MB)")
     parser.add_argument("--scales", default="1,2,4,8")
     parser.add_argument("--runs", type=int, default=5)

@@ -30,6 +30,7 @@ The corpus generator is --synth PATH, else $KELP_SYNTH, else
 """
 import argparse
 import os
+import shlex
 import shutil
 import statistics
 import subprocess
@@ -70,18 +71,20 @@ def ensure_ctags():
         sys.exit("Universal Ctags is missing: sudo apt-get install -y universal-ctags")
 
 
-def run_measured(argv, cwd=None):
+def run_measured(argv, statuses):
     """Wall seconds and peak resident memory (KiB) of one process.
 
     The memory comes from /usr/bin/time: the rusage of a child forked from
-    this interpreter would count the interpreter's own pages as well."""
+    this interpreter would count the interpreter's own pages as well. An exit
+    status outside `statuses` stops the script: a generator that refused its
+    arguments would otherwise be timed as a very fast one."""
     with tempfile.NamedTemporaryFile("r") as report:
         start = time.perf_counter()
-        process = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name] + argv, cwd=cwd,
+        process = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name] + argv,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         elapsed = time.perf_counter() - start
-        if process.returncode not in (0, 1):  # grep answers 1 when a file has no match
-            sys.exit(f"{argv[0]} failed with status {process.returncode}")
+        if process.returncode not in statuses:
+            sys.exit(f"failed with status {process.returncode}: {shlex.join(argv)}")
         lines = [line for line in report.read().split() if line.strip().isdigit()]
     return elapsed, int(lines[-1]) if lines else 0
 
@@ -93,21 +96,22 @@ def medians_of_rounds(runs, measurements):
     that a slow spell of the machine falls on all of them alike instead of on
     whichever happened to be running (this matters on shared virtual
     machines, whose speed can change by a third within minutes).
-    `measurements` maps a name to (make_argv, before), `before` being None or
-    a function run, untimed, ahead of each run."""
+    `measurements` maps a name to (make_argv, before, statuses), `before`
+    being None or a function run, untimed, ahead of each run, and `statuses`
+    the exit statuses that mean the run did its work."""
     times = {name: [] for name in measurements}
     memory = {name: 0 for name in measurements}
     # A first round that is not counted: a virtual machine that was idle runs
     # slowly for a while once it is loaded again.
     for round_index in range(runs + 1):
-        for name, (make_argv, before) in measurements.items():
+        for name, (make_argv, before, statuses) in measurements.items():
             if before:
                 before()
             # Written and deleted files leave the kernel work to do later (write-
             # back, the journal), partly on the core a run is pinned to: done
             # now, it is no part of the next measurement.
             os.sync()
-            elapsed, peak = run_measured(make_argv())
+            elapsed, peak = run_measured(make_argv(), statuses)
             if round_index == 0:
                 continue
             times[name].append(elapsed)
@@ -136,14 +140,15 @@ def tree_measurements(label, tree, tool, work, cores):
     # Two cores stand for the smallest machine a team builds on.
     two = ["taskset", "-c", "0,1"] if cores >= 2 else ["taskset", "-c", "0"]
     measurements = {
-        (label, "tool1"): (lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination),
-        (label, "tool2"): (lambda: two + tool_argv, fresh_destination),
+        (label, "tool1"): (lambda: ["taskset", "-c", "0"] + tool_argv, fresh_destination, (0,)),
+        (label, "tool2"): (lambda: two + tool_argv, fresh_destination, (0,)),
         # The no-op run follows a run on every core, which fills the destination.
-        (label, "toolN"): (lambda: tool_argv, fresh_destination),
-        (label, "noop"): (lambda: tool_argv, None),
+        (label, "toolN"): (lambda: tool_argv, fresh_destination, (0,)),
+        (label, "noop"): (lambda: tool_argv, None, (0,)),
         (label, "ctags"): (lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC",
-                                    "--langmap=ObjectiveC:+.h", "-f", "/dev/null", tree], None),
-        (label, "grep"): (lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree], None),
+                                    "--langmap=ObjectiveC:+.h", "-f", "/dev/null", tree], None, (0,)),
+        # grep answers 1 when no file has a match.
+        (label, "grep"): (lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree], None, (0, 1)),
     }
     return measurements, lambda: shutil.rmtree(destination, ignore_errors=True)
 

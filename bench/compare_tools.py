@@ -13,20 +13,38 @@ times:
                  ctags -R --languages=ObjectiveC --langmap=ObjectiveC:+.h -f /dev/null
   grep           grep -rc KL_ATTRIBUTE, one core (a floor: every byte read once)
 
-It prints the median wall time of several runs (taken in rounds of one run
-of each measurement of every tree, after one round that is not counted, so
-that a slow spell of the machine falls on all alike), the peak
-memory (maximum resident set of the process), MB/s, the ratios tool/ctags and tool/grep per
-size, and the scaling ratio time(8S)/time(S). It does the same for a single
-file and one of 8 times its size.
+The generator runs into an empty destination folder, the no-op run into the
+one that the run on every core has just filled; what it prints is discarded.
+--tool-args appends arguments to each of its command lines; --skip-references
+leaves out ctags and grep.
+
+It takes the median wall time of several runs (in rounds of one run of each
+measurement of every tree, after one round that is not counted, so that a slow
+spell of the machine falls on all alike) and prints per tree:
+
+  size, MB             the tree and the megabytes of its .m and .h files
+  tool 1 core, tool all  wall time, peak memory (maximum resident set of the
+                       process) and MB/s
+  2 cores, no-op       wall time
+  ctags 1 core, grep   wall time (and peak memory of ctags)
+  1c/ctags, all/ctags, 1c/grep
+                       time of the tool over the time of ctags or grep
+  1c/2c, 1c/all        speed-up of the tool from one core to two or to every core
+
+then the scaling ratio time(8S)/time(S) of the tool and of ctags against a
+limit of 1.1 times the size ratio. It does the same for a single file and one
+of 8 times its size.
 
 This is a benchmark, not a test: CI does not run it.
 
-Usage: bench/compare_tools.py [--tool PATH] [--work DIR] [--base-files N]
-                              [--scales 1,2,4,8] [--runs N] [--synth PATH]
+Usage: bench/compare_tools.py [--tool PATH] [--tool-args ARGS] [--work DIR]
+                              [--base-files N] [--scales 1,2,4,8] [--runs N]
+                              [--single-mb N] [--skip-references] [--synth PATH]
 
-The corpus generator is --synth PATH, else $KELP_SYNTH, else
-../shared/corpus/synth.py next to the repository.
+--tool-args is split as a shell would: --tool-args "-warnings" passes one
+switch. --runs counts the runs of each measurement (default 9). The corpus
+generator is --synth PATH, else $KELP_SYNTH, else ../shared/corpus/synth.py
+next to the repository.
 """
 import argparse
 import os
@@ -39,6 +57,8 @@ import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# Options whose value is a command line of its own and so may start with a hyphen.
+PASSED_ON = ("--tool-args",)
 
 
 def find_synth(explicit):
@@ -50,9 +70,16 @@ def find_synth(explicit):
     sys.exit("cannot find the corpus generator synth.py: pass --synth PATH or set KELP_SYNTH")
 
 
+def executable(path, option):
+    path = os.path.abspath(path)
+    if not (os.path.isfile(path) and os.access(path, os.X_OK)):
+        sys.exit(f"{option}: {path} is not an executable file")
+    return path
+
+
 def ensure_tool(explicit):
     if explicit:
-        return os.path.abspath(explicit)
+        return executable(explicit, "--tool")
     build = os.path.join(REPO, "build-release")
     tool = os.path.join(build, "KELPAttributesCodeGenerator")
     subprocess.run(["cmake", "-S", REPO, "-B", build, "-DCMAKE_BUILD_TYPE=Release", "-DKELP_TESTS=OFF"],
@@ -128,15 +155,18 @@ def source_bytes(tree):
     return total
 
 
-def tree_measurements(label, tree, tool, work, cores):
-    """The measurements of one tree, and a function that removes its destination."""
+def tree_measurements(label, tree, tool, work, cores, references):
+    """The measurements of one tree, and a function that removes its destination.
+    `tool` is the generator's executable and its extra arguments; `references`
+    says whether ctags and grep are measured too."""
     destination = os.path.join(work, "dst-" + label)
 
     def fresh_destination():
         shutil.rmtree(destination, ignore_errors=True)
         os.makedirs(destination)
 
-    tool_argv = [tool, "-src=" + tree, "-dst=" + destination]
+    executable_path, extra = tool
+    tool_argv = [executable_path, "-src=" + tree, "-dst=" + destination] + extra
     # Two cores stand for the smallest machine a team builds on.
     two = ["taskset", "-c", "0,1"] if cores >= 2 else ["taskset", "-c", "0"]
     measurements = {
@@ -145,21 +175,24 @@ def tree_measurements(label, tree, tool, work, cores):
         # The no-op run follows a run on every core, which fills the destination.
         (label, "toolN"): (lambda: tool_argv, fresh_destination, (0,)),
         (label, "noop"): (lambda: tool_argv, None, (0,)),
-        (label, "ctags"): (lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC",
-                                    "--langmap=ObjectiveC:+.h", "-f", "/dev/null", tree], None, (0,)),
-        # grep answers 1 when no file has a match.
-        (label, "grep"): (lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree], None, (0, 1)),
     }
+    if references:
+        measurements.update({
+            (label, "ctags"): (lambda: ["taskset", "-c", "0", "ctags", "-R", "--languages=ObjectiveC",
+                                        "--langmap=ObjectiveC:+.h", "-f", "/dev/null", tree], None, (0,)),
+            # grep answers 1 when no file has a match.
+            (label, "grep"): (lambda: ["taskset", "-c", "0", "grep", "-rc", "KL_ATTRIBUTE", tree], None, (0, 1)),
+        })
     return measurements, lambda: shutil.rmtree(destination, ignore_errors=True)
 
 
-def measure_trees(trees, tool, work, runs, cores):
+def measure_trees(trees, tool, work, runs, cores, references):
     """Rows of results for (label, folder) pairs. All of them are measured in
     the same rounds, so that the scaling ratio between two rows compares runs
     made at the same time."""
     measurements, cleanups = {}, []
     for label, tree in trees:
-        tree_runs, cleanup = tree_measurements(label, tree, tool, work, cores)
+        tree_runs, cleanup = tree_measurements(label, tree, tool, work, cores, references)
         measurements.update(tree_runs)
         cleanups.append(cleanup)
     medians = medians_of_rounds(runs, measurements)
@@ -173,47 +206,90 @@ def measure_trees(trees, tool, work, runs, cores):
     return rows
 
 
-def print_table(title, rows, cores):
+def table_line(groups):
+    """Columns in groups: a bar between groups, a space within one."""
+    return " | ".join(" ".join(group) for group in groups)
+
+
+def print_table(title, rows, cores, references):
     print(f"\n{title} (median wall time, peak memory; {cores} cores)")
-    header = (f"{'size':>6} {'MB':>8} | {'tool 1 core':>18} {'MB/s':>7} | {'2 cores':>8} | "
-              f"{'tool all':>18} {'MB/s':>7} | {'no-op':>8} | {'ctags 1 core':>18} | {'grep':>8} | "
-              f"{'1c/ctags':>8} {'all/ctags':>9} {'1c/grep':>8} {'1c/2c':>6} {'1c/all':>7}")
-    print(header)
-    print("-" * len(header))
+    header = [[f"{'size':>6}", f"{'MB':>8}"], [f"{'tool 1 core':>18}", f"{'MB/s':>7}"], [f"{'2 cores':>8}"],
+              [f"{'tool all':>18}", f"{'MB/s':>7}"], [f"{'no-op':>8}"]]
+    speed_ups = [f"{'1c/2c':>6}", f"{'1c/all':>7}"]
+    if references:
+        header += [[f"{'ctags 1 core':>18}"], [f"{'grep':>8}"],
+                   [f"{'1c/ctags':>8}", f"{'all/ctags':>9}", f"{'1c/grep':>8}"] + speed_ups]
+    else:
+        header.append(speed_ups)
+    print(table_line(header))
+    print("-" * len(table_line(header)))
     for label, r in rows:
         mb = r["bytes"] / 1e6
         t1, m1 = r["tool1"]
         t2, _ = r["tool2"]
         tn, mn = r["toolN"]
-        tc, mc = r["ctags"]
-        tg, _ = r["grep"]
-        print(f"{label:>6} {mb:8.1f} | {t1:7.3f}s {m1 / 1024:7.1f}MiB {mb / t1:7.1f} | {t2:7.3f}s | "
-              f"{tn:7.3f}s {mn / 1024:7.1f}MiB {mb / tn:7.1f} | {r['noop'][0]:7.3f}s | "
-              f"{tc:7.3f}s {mc / 1024:7.1f}MiB | {tg:7.3f}s | {t1 / tc:8.2f} {tn / tc:9.2f} "
-              f"{t1 / tg:8.1f} {t1 / t2:6.2f} {t1 / tn:7.2f}")
+        cells = [[f"{label:>6}", f"{mb:8.1f}"], [f"{t1:7.3f}s {m1 / 1024:7.1f}MiB", f"{mb / t1:7.1f}"],
+                 [f"{t2:7.3f}s"], [f"{tn:7.3f}s {mn / 1024:7.1f}MiB", f"{mb / tn:7.1f}"], [f"{r['noop'][0]:7.3f}s"]]
+        speed_ups = [f"{t1 / t2:6.2f}", f"{t1 / tn:7.2f}"]
+        if references:
+            tc, mc = r["ctags"]
+            tg, _ = r["grep"]
+            cells += [[f"{tc:7.3f}s {mc / 1024:7.1f}MiB"], [f"{tg:7.3f}s"],
+                      [f"{t1 / tc:8.2f}", f"{tn / tc:9.2f}", f"{t1 / tg:8.1f}"] + speed_ups]
+        else:
+            cells.append(speed_ups)
+        print(table_line(cells))
     if len(rows) > 1:
         (first_label, first), (last_label, last) = rows[0], rows[-1]
         size_ratio = last["bytes"] / first["bytes"]
-        for key, name in (("tool1", "tool 1 core"), ("toolN", "tool all cores"), ("ctags", "ctags")):
+        scaled = [("tool1", "tool 1 core"), ("toolN", "tool all cores")] + ([("ctags", "ctags")] if references else [])
+        for key, name in scaled:
             ratio = last[key][0] / first[key][0]
             print(f"scaling {name}: time({last_label})/time({first_label}) = {ratio:.2f} "
                   f"for a size ratio of {size_ratio:.2f} (limit {1.1 * size_ratio:.2f})")
 
 
+def joined_to_options(argv):
+    """The command line with each value of PASSED_ON joined to its option by
+    `=`: argparse takes a separate word that starts with a hyphen for an option
+    of its own, which would refuse `--tool-args -warnings`."""
+    joined = []
+    words = iter(argv)
+    for word in words:
+        value = next(words, None) if word in PASSED_ON else None
+        joined.append(word if value is None else f"{word}={value}")
+    return joined
+
+
+def split_arguments(parser, option, text):
+    try:
+        return shlex.split(text)
+    except ValueError as error:
+        parser.error(f"{option}: {error}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tool", help="generator executable (default: build a Release build in build-release/)")
-    parser.add_argument("--work", default=os.path.join(tempfile.gettempdir(), "kelp-bench"), help="folder for the generated trees")
+    parser.add_argument("--tool-args", default="", metavar="ARGS",
+                        help="arguments appended to every command line of the tool, split as a shell would")
+    parser.add_argument("--work", default=os.path.join(tempfile.gettempdir(), "kelp-bench"),
+                        help="folder for the generated trees")
     parser.add_argument("--base-files", type=int, default=700, help="units of the size S tree (700 is about 20 MB)")
     parser.add_argument("--scales", default="1,2,4,8")
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=9, help="counted runs of each measurement, of which the median")
     parser.add_argument("--single-mb", type=int, default=2, help="size of the single-file case in MB")
+    parser.add_argument("--skip-references", action="store_true", help="leave out ctags and grep")
     parser.add_argument("--synth", help="path of the corpus generator synth.py")
-    args = parser.parse_args()
+    args = parser.parse_args(joined_to_options(sys.argv[1:]))
+    if args.runs < 1:
+        parser.error("--runs: at least 1")
+    references = not args.skip_references
 
     synth = find_synth(args.synth)
-    tool = ensure_tool(args.tool)
-    ensure_ctags()
+    tool = (ensure_tool(args.tool), split_arguments(parser, "--tool-args", args.tool_args))
+    if references:
+        ensure_ctags()
     os.makedirs(args.work, exist_ok=True)
     cores = os.cpu_count()
     scales = [int(s) for s in args.scales.split(",")]
@@ -225,7 +301,8 @@ def main():
             subprocess.run([sys.executable, synth, tree, "--files", str(args.base_files), "--scale", str(scale),
                             "--force"], check=True, stdout=subprocess.DEVNULL)
         trees.append((f"{scale}S", tree))
-    print_table("Trees", measure_trees(trees, tool, args.work, args.runs, cores), cores)
+    print_table("Trees", measure_trees(trees, tool, args.work, args.runs, cores, references), cores,
+                references)
 
     big = os.path.join(args.work, "single")
     small_mb, large_mb = args.single_mb, 8 * args.single_mb
@@ -239,7 +316,8 @@ def main():
             os.makedirs(folder)
             shutil.copy(os.path.join(big, "big", f"Big{mb}MB.m"), folder)
         singles.append((f"{mb}MB", folder))
-    print_table("Single file", measure_trees(singles, tool, args.work, args.runs, cores), cores)
+    print_table("Single file", measure_trees(singles, tool, args.work, args.runs, cores, references),
+                cores, references)
 
 
 if __name__ == "__main__":

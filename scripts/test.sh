@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 kelp_choose_generator
-kelp_ensure_packages cmake g++ libicu-dev libgtest-dev "${KELP_GENERATOR_PACKAGES[@]}"
+# clang and GNUstep's Foundation let the tests compile, link and run the
+# generated Objective-C.
+kelp_ensure_packages cmake g++ libicu-dev libgtest-dev clang libgnustep-base-dev "${KELP_GENERATOR_PACKAGES[@]}"
 
 build_dir=${BUILD_DIR:-build}
 werror=OFF

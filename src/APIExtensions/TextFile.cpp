@@ -3,10 +3,13 @@
 #include "APIExtensions/Utf8Codec.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <fcntl.h>
-#include <semaphore>
+#include <functional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include <unicode/ustring.h>
@@ -16,24 +19,71 @@
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // A text holds at most INT32_MAX UTF-16 units and a byte never decodes to more
 // than one unit, so every file below this size fits; a larger one cannot be
 // held as a text and counts as unreadable.
 constexpr size_t kMaximalFileSize = static_cast<size_t>(INT32_MAX) - 1;
 
-bool isUsablePath(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
+// The system's text for an error number, as strerror gives it; unlike
+// strerror, safe while other threads report failures too.
+std::string failureText(int error) { return std::generic_category().message(error); }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    if (!isUsablePath(path)) return std::nullopt;
-    // O_NONBLOCK keeps open() from waiting on a FIFO; only regular files are read.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > kMaximalFileSize) {
-        ::close(fd);
-        return std::nullopt;
+// Why no file can have this path; empty when one can.
+std::string unusablePathFailure(const std::string& path) {
+    if (path.empty()) return "Empty path";
+    if (path.find('\0') != std::string::npos) return "NUL character in the path";
+    return "";
+}
+
+class FileDescriptor final {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() {
+        if (_fd >= 0) ::close(_fd);
     }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return _fd; }
+    // Closes now and gives close()'s error number (0 on success): a file
+    // system may report a failed write only here.
+    int close() {
+        const int result = ::close(_fd);
+        _fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+struct FileRead {
+    std::optional<std::string> bytes;
+    // Set when the entry is a regular file that could not be read; 0 when it
+    // was read, or when there is no regular file to read.
+    int error = 0;
+};
+
+bool namesNoFile(int error) { return error == ENOENT || error == ELOOP || error == ENOTDIR; }
+
+FileRead readWholeFile(const std::string& path, int extraOpenFlags) {
+    // O_NONBLOCK keeps open() from waiting on a FIFO; only regular files are read.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | extraOpenFlags));
+    if (file.get() < 0) {
+        const int openError = errno;
+        if (namesNoFile(openError)) return {};
+        // A socket, or a device or FIFO that refuses to be opened, is no file
+        // to read either: only a regular file's failure is one to report.
+        struct stat info;
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return {};
+        return {std::nullopt, openError};
+    }
+    struct stat info;
+    if (::fstat(file.get(), &info) != 0) return {std::nullopt, errno};
+    if (!S_ISREG(info.st_mode)) return {};
+    if (static_cast<uint64_t>(info.st_size) > kMaximalFileSize) return {std::nullopt, EFBIG};
     // One byte more than the file holds, so the read that finds the end
     // needs no room of its own; only a file that grows while it is read
     // makes the buffer grow.
@@ -42,22 +92,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
-        ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (count < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
+            return {std::nullopt, errno};
         }
         if (count == 0) break;
         filled += static_cast<size_t>(count);
-        if (filled > kMaximalFileSize) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (filled > kMaximalFileSize) return {std::nullopt, EFBIG};
     }
-    ::close(fd);
     bytes.resize(filled);
-    return bytes;
+    return {std::move(bytes), 0};
 }
 
 Text decodeUtf8WithReplacement(const uint8_t* data, int32_t length) {
@@ -125,6 +170,7 @@ Text decodeLatin1(const uint8_t* data, size_t length) {
     return result;
 }
 
+
 bool startsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.size() >= prefix.size() && bytes.substr(0, prefix.size()) == prefix;
 }
@@ -136,7 +182,7 @@ Text TextFile::decodeFileBytes(std::string_view bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     const size_t length = bytes.size();
     // FF FE 00 00 starts both a UTF-32 LE and a UTF-16 LE mark; the longer wins.
-    if (startsWith(bytes, "\xEF\xBB\xBF"sv)) return decodeUtf8WithReplacement(data + 3, static_cast<int32_t>(length - 3));
+    if (startsWith(bytes, kUtf8Mark)) return decodeUtf8WithReplacement(data + 3, static_cast<int32_t>(length - 3));
     if (startsWith(bytes, "\xFF\xFE\x00\x00"sv)) return decodeUtf32(data + 4, length - 4, /*bigEndian=*/false);
     if (startsWith(bytes, "\x00\x00\xFE\xFF"sv)) return decodeUtf32(data + 4, length - 4, /*bigEndian=*/true);
     if (startsWith(bytes, "\xFF\xFE"sv)) return decodeUtf16(data + 2, length - 2, /*bigEndian=*/false);
@@ -147,143 +193,250 @@ Text TextFile::decodeFileBytes(std::string_view bytes) {
     return decodeLatin1(data, length);
 }
 
-OptionalText TextFile::loadTextFile(const Text& path) {
-    std::optional<std::string> bytes = readWholeFile(TextConversion::fileSystemBytes(path));
-    if (!bytes.has_value()) return std::nullopt;
-    return decodeFileBytes(*bytes);
+TextFile::LoadResult TextFile::readTextFile(const Text& path) {
+    const std::string target = TextConversion::fileSystemBytes(path);
+    // An unusable path names no file, as a missing one does.
+    if (!unusablePathFailure(target).empty()) return {};
+    FileRead read = readWholeFile(target, /*extraOpenFlags=*/0);
+    if (!read.bytes.has_value()) return {std::nullopt, read.error == 0 ? std::string() : failureText(read.error)};
+    return {decodeFileBytes(*read.bytes), std::string()};
 }
+
+OptionalText TextFile::loadTextFile(const Text& path) { return readTextFile(path).text; }
 
 namespace {
 
-bool isSymbolicLink(const std::string& path) {
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+// Whether a file holding `fileBytes` loads as the text whose UTF-8 form is
+// `utf8Bytes`. The same bytes load as that text unless they begin with
+// EF BB BF, which loading takes for a mark; other bytes may still decode to
+// it (a marked or UTF-16 file, Latin-1 bytes), so only those are decoded.
+// Decoding never gives a lone surrogate, so the decoded text equals the
+// bytes' text exactly when the bytes are its UTF-8 form.
+bool loadsAsTextOf(std::string_view utf8Bytes, std::string_view fileBytes) {
+    if (fileBytes == utf8Bytes) return !startsWith(utf8Bytes, kUtf8Mark);
+    return Utf8Codec::compare(TextFile::decodeFileBytes(fileBytes), utf8Bytes) == Utf8Codec::Comparison::same;
 }
 
-// At most four files are written at once. Creating files in one folder is
-// serialised by the file system on that folder's lock: a few writers at a time
-// keep it busy, while a writer on every core made a run that creates two
-// thousand files half again as slow as four writers did (15 cores, ext4).
-class WriteSlot final {
-public:
-    WriteSlot() { slots().acquire(); }
-    ~WriteSlot() { slots().release(); }
-    WriteSlot(const WriteSlot&) = delete;
-    WriteSlot& operator=(const WriteSlot&) = delete;
-
-private:
-    static std::counting_semaphore<>& slots() {
-        static std::counting_semaphore<> available(4);
-        return available;
-    }
+enum class Finding {
+    same,
+    different,
+    missing,
+    // A regular file that could not be read: a save replaces it all the same.
+    unreadable,
+    // Nothing can be written at the path: a folder is there, or the path
+    // cannot be looked up.
+    unwritable,
 };
 
-void writeAllAndClose(int fd, const std::string& bytes) {
+struct Inspection {
+    Finding finding = Finding::unwritable;
+    int error = 0;
+    // The permission bits of the regular file found, which its replacement
+    // keeps; absent for anything else, whose replacement is a new file.
+    std::optional<mode_t> permissions;
+};
+
+// One lstat decides what is at the path; only a regular file is read, and
+// never through a link.
+Inspection inspect(std::string_view utf8Bytes, const std::string& target) {
+    struct stat info;
+    if (::lstat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT) return {Finding::missing, 0, std::nullopt};
+        return {Finding::unwritable, errno, std::nullopt};
+    }
+    if (S_ISDIR(info.st_mode)) return {Finding::unwritable, EISDIR, std::nullopt};
+    if (!S_ISREG(info.st_mode)) return {Finding::different, 0, std::nullopt};
+    // The set-ID bits are not carried over to content that was never theirs.
+    Inspection regular{Finding::different, 0, info.st_mode & 0777};
+    const FileRead read = readWholeFile(target, O_NOFOLLOW);
+    if (read.bytes.has_value()) {
+        if (loadsAsTextOf(utf8Bytes, *read.bytes)) regular.finding = Finding::same;
+    } else if (read.error != 0) {
+        regular.finding = Finding::unreadable;
+        regular.error = read.error;
+    }
+    // Without bytes or error, the file gave way to something else since the
+    // lstat: different, and replaced like anything else.
+    return regular;
+}
+
+TextFile::SaveResult failedSave(std::string failure) { return {TextFile::SaveStatus::failed, std::move(failure)}; }
+
+// Writes all the bytes; 0, or the error number of the write that failed.
+int writeAll(int fd, std::string_view bytes) {
     size_t written = 0;
     while (written < bytes.size()) {
-        ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (count < 0) {
             if (errno == EINTR) continue;
-            break;
+            return errno;
         }
+        if (count == 0) return EIO;  // no progress and no error: the write cannot go on
         written += static_cast<size_t>(count);
     }
-    ::close(fd);
+    return 0;
 }
 
-void saveBytes(const std::string& bytes, const std::string& target) {
-    if (!isUsablePath(target)) return;
-    const WriteSlot slot;
-    // Never write through a symbolic link: it could point anywhere outside the
-    // destination folder. The link itself is replaced by a regular file.
-    // O_NONBLOCK keeps open() from waiting for a reader when the path is a FIFO.
-    constexpr int kOpenFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(target.c_str(), kOpenFlags, 0666);
-    if (fd < 0 && errno == ELOOP) {
-        if (isSymbolicLink(target) && ::unlink(target.c_str()) == 0) fd = ::open(target.c_str(), kOpenFlags, 0666);
-    }
-    if (fd < 0) return;
-    // Only a regular file is rewritten; a FIFO or device at the path is left alone.
+// Writes the bytes to the open file and closes it; 0, or the first error.
+int writeAndClose(FileDescriptor& file, std::string_view bytes) {
+    const int writeError = writeAll(file.get(), bytes);
+    const int closeError = file.close();
+    return writeError != 0 ? writeError : closeError;
+}
+
+constexpr int kExclusiveCreation = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+// Creates the file at `target` and writes it; 0, EEXIST when something is at
+// the path (O_EXCL fails on any entry, a symbolic link included, so nothing
+// is written through a link), or the error that stopped the creation or the
+// write. A file that could not be written whole is removed again.
+int createAndWrite(std::string_view utf8Bytes, const std::string& target) {
+    FileDescriptor file(::open(target.c_str(), kExclusiveCreation, 0666));
+    if (file.get() < 0) return errno;
+    const int error = writeAndClose(file, utf8Bytes);
+    if (error != 0) ::unlink(target.c_str());
+    return error;
+}
+
+std::string folderPartOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A name for a temporary file next to `target`. The leading "." keeps it out
+// of the source scan and the stale-file removal; the tool's name says who left
+// it, should a killed run leave it behind. The name is mixed from the process,
+// the thread, the time and the attempt, so concurrent writers (in this process
+// or another) rarely meet; the exclusive creation settles when they do.
+std::string temporaryPathNextTo(const std::string& target, unsigned attempt) {
+    uint64_t mixed = static_cast<uint64_t>(::getpid());
+    mixed = mixed * 0x9E3779B97F4A7C15ULL + std::hash<std::thread::id>{}(std::this_thread::get_id());
+    mixed = mixed * 0x9E3779B97F4A7C15ULL +
+            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    mixed = mixed * 0x9E3779B97F4A7C15ULL + attempt;
+    // The finaliser of splitmix64: every input bit reaches every output bit.
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
+    mixed ^= mixed >> 31;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string name = folderPartOf(target) + ".KELPAttributesCodeGenerator-";
+    for (int shift = 60; shift >= 0; shift -= 4) name.push_back(kDigits[(mixed >> shift) & 0xF]);
+    return name.append(".tmp");
+}
+
+// Gives the new file the permission bits of the file it replaces. It was
+// created with 0666 less the umask, so the bits are set only where they
+// differ: a file system that keeps no modes of its own (and refuses fchmod)
+// shows the same bits for both.
+int givePermissions(int fd, mode_t permissions) {
     struct stat info;
-    // An empty file (one just created) needs no truncation, which on some file
-    // systems costs as much as the whole write.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (info.st_size != 0 && ::ftruncate(fd, 0) != 0)) {
-        ::close(fd);
-        return;
+    if (::fstat(fd, &info) != 0) return errno;
+    if ((info.st_mode & 0777) == permissions) return 0;
+    return ::fchmod(fd, permissions) == 0 ? 0 : errno;
+}
+
+// Replaces whatever is at `target` by a new file holding the bytes: written
+// to a temporary file in the same folder and renamed over the old entry, so a
+// write that fails leaves that entry as it was, and the rename replaces the
+// name only, never a link's target or a hard link's shared content.
+TextFile::SaveResult replaceWith(std::string_view utf8Bytes, const std::string& target,
+                                 std::optional<mode_t> permissions) {
+    constexpr unsigned kNameAttempts = 8;
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+        temporary = temporaryPathNextTo(target, attempt);
+        fd = ::open(temporary.c_str(), kExclusiveCreation, 0666);
+        if (fd < 0 && errno != EEXIST) return failedSave(failureText(errno));
     }
-    writeAllAndClose(fd, bytes);
+    if (fd < 0) return failedSave(failureText(EEXIST));
+    FileDescriptor file(fd);
+    int error = permissions.has_value() ? givePermissions(file.get(), *permissions) : 0;
+    if (error == 0) error = writeAndClose(file, utf8Bytes);
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0) return {TextFile::SaveStatus::written, std::string()};
+    ::unlink(temporary.c_str());
+    return failedSave(failureText(error));
 }
 
-enum class Creation { created, somethingIsThere, failed };
-
-// Creates the file at `target` and writes it, unless something is at the path:
-// O_EXCL makes the creation fail on any entry there, a symbolic link included,
-// so nothing is written through a link here either.
-Creation createMissingFile(const std::string& bytes, const std::string& target) {
-    const WriteSlot slot;
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return errno == EEXIST ? Creation::somethingIsThere : Creation::failed;
-    writeAllAndClose(fd, bytes);
-    return Creation::created;
-}
-
-// Whether the file at `target`, known not to be a symbolic link, loads as
-// `text`. Bytes that are the text's own UTF-8 form load as the text, unless it
-// begins with U+FEFF (which loading takes for a mark); any other bytes may
-// still decode to it (a marked or UTF-16 file), so only those are decoded.
-bool holdsBytesOf(const std::string& target, const Text& text) {
-    std::optional<std::string> bytes = readWholeFile(target);
-    if (!bytes.has_value()) return false;
-    const bool startsWithMark = !text.isEmpty() && text.charAt(0) == 0xFEFF;
-    if (!startsWithMark && Utf8Codec::compare(text, *bytes) == Utf8Codec::Comparison::same) return true;
-    return TextFile::decodeFileBytes(*bytes) == text;
-}
-
-// A symbolic link never holds the text: the tool replaces it by a file.
-bool holdsText(const std::string& target, const Text& text) {
-    if (isSymbolicLink(target)) return false;
-    return holdsBytesOf(target, text);
+TextFile::SaveResult createdOrFailed(int creationError) {
+    if (creationError == 0) return {TextFile::SaveStatus::written, std::string()};
+    return failedSave(failureText(creationError));
 }
 
 }  // namespace
 
+TextFile::CompareResult TextFile::compareBytesWithFile(std::string_view utf8Bytes, const Text& path) {
+    const std::string target = TextConversion::fileSystemBytes(path);
+    std::string unusable = unusablePathFailure(target);
+    if (!unusable.empty()) return {FileComparison::failed, std::move(unusable)};
+    const Inspection found = inspect(utf8Bytes, target);
+    switch (found.finding) {
+        case Finding::same: return {FileComparison::same, std::string()};
+        case Finding::different: return {FileComparison::different, std::string()};
+        case Finding::missing: return {FileComparison::missing, std::string()};
+        case Finding::unreadable:
+        case Finding::unwritable: break;
+    }
+    return {FileComparison::failed, failureText(found.error)};
+}
+
+TextFile::SaveResult TextFile::saveBytesIfChanged(std::string_view utf8Bytes, const Text& path,
+                                                  PathKnowledge knowledge) {
+    const std::string target = TextConversion::fileSystemBytes(path);
+    std::string unusable = unusablePathFailure(target);
+    if (!unusable.empty()) return failedSave(std::move(unusable));
+    // A name not listed is created without a lookup first: looking up a name
+    // the folder does not hold takes the folder's lock, which every creation
+    // there holds too, so with several writers in one folder those lookups
+    // wait for each other's creations.
+    if (knowledge == PathKnowledge::notListed) {
+        const int creationError = createAndWrite(utf8Bytes, target);
+        if (creationError != EEXIST) return createdOrFailed(creationError);
+    }
+    // Twice at most: an entry that appears between the lookup and the
+    // exclusive creation is looked at once more, as any other entry.
+    for (int look = 0; look < 2; ++look) {
+        const Inspection found = inspect(utf8Bytes, target);
+        switch (found.finding) {
+            case Finding::same: return {SaveStatus::unchanged, std::string()};
+            case Finding::unwritable: return failedSave(failureText(found.error));
+            case Finding::different:
+            case Finding::unreadable: return replaceWith(utf8Bytes, target, found.permissions);
+            case Finding::missing: {
+                // Nothing at the path (every file of a first run): there is
+                // nothing to compare, and an exclusive creation needs no
+                // temporary file, since there is nothing to keep.
+                const int creationError = createAndWrite(utf8Bytes, target);
+                if (creationError != EEXIST) return createdOrFailed(creationError);
+                break;
+            }
+        }
+    }
+    return failedSave(failureText(EEXIST));
+}
+
+TextFile::SaveResult TextFile::saveTextIfChanged(const Text& text, const Text& path, PathKnowledge knowledge) {
+    return saveBytesIfChanged(TextConversion::toUtf8(text), path, knowledge);
+}
+
 void TextFile::saveText(const OptionalText& text, const Text& path) {
-    if (!text.has_value()) return;
-    saveBytes(TextConversion::toUtf8(*text), TextConversion::fileSystemBytes(path));
+    if (text.has_value()) saveTextIfChanged(*text, path);
 }
 
 bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
-    return holdsText(TextConversion::fileSystemBytes(path), text);
+    return compareBytesWithFile(TextConversion::toUtf8(text), path).state == FileComparison::same;
 }
 
-bool TextFile::saveTextIfChanged(const Text& text, const Text& path) {
-    return saveTextIfChanged(text, path, PathKnowledge::unknown);
-}
-
-bool TextFile::saveTextIfChanged(const Text& text, const Text& path, PathKnowledge knowledge) {
+std::string TextFile::removeFile(const Text& path) {
     const std::string target = TextConversion::fileSystemBytes(path);
-    if (!isUsablePath(target)) return true;  // names no file: nothing is written, as by saveText
-    // A creation settles the save unless something is at the path (a failed
-    // one is silent, as in saveText). A name not listed is created without a
-    // lookup first: looking up a name the folder does not hold takes the
-    // folder's lock, which every creation there holds too, so with several
-    // writers in one folder those lookups wait for each other's creations.
-    if (knowledge == PathKnowledge::notListed &&
-        createMissingFile(TextConversion::toUtf8(text), target) != Creation::somethingIsThere) {
-        return true;
-    }
+    // An unusable path names nothing, so nothing is there to remove.
+    if (!unusablePathFailure(target).empty() || ::unlink(target.c_str()) == 0) return std::string();
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return std::string();
+    // unlink refuses a folder with EPERM on some systems, which would read as
+    // a matter of permissions.
     struct stat info;
-    if (::lstat(target.c_str(), &info) == 0) {
-        // A link never holds the text: the write below replaces it.
-        if (!S_ISLNK(info.st_mode) && holdsBytesOf(target, text)) return false;
-    } else if (errno == ENOENT) {
-        // Nothing at the path (every file of a first run): there is nothing to
-        // compare, and an exclusive creation spares a read that fails and a
-        // check of the new file in a folder being filled.
-        if (createMissingFile(TextConversion::toUtf8(text), target) != Creation::somethingIsThere) return true;
-        // Something appeared meanwhile: compared as any other entry.
-        if (holdsText(target, text)) return false;
-    }
-    saveBytes(TextConversion::toUtf8(text), target);
-    return true;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return failureText(EISDIR);
+    return failureText(error);
 }

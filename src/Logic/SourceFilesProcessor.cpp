@@ -161,9 +161,9 @@ void SourceFilesProcessor::removeAbsoletedFactoriesFromPath(const Text& destinat
         if (index.isActualFile(name)) continue;
         const Text path = GeneratedFileNames::pathInFolder(destinationPath, name);
         if (ExtendedAPI::isFolderAtPath(path)) continue;
-        // unlink removes a symbolic link itself, never its target; a failure
+        // A symbolic link is removed itself, never its target; a failure
         // leaves the file for the next run.
-        ::unlink(TextConversion::fileSystemBytes(path).c_str());
+        TextFile::removeFile(path);
     }
 }
 

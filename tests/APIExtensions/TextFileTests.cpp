@@ -1,13 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sched.h>
+#include <sys/mount.h>
+#endif
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "APIExtensions/TextFile.h"
+#include "support/ForkedChild.h"
 #include "support/TemporaryFolder.h"
+#include "support/TreeSnapshot.h"
 
 namespace {
 
@@ -57,6 +71,113 @@ const std::string kUtf32BeMark("\x00\x00\xFE\xFF", 4);
 // Line ends of every kind, a NUL, Latin-1, BMP and supplementary characters.
 const std::u16string kSample = u"@interface Caf\u00E9 \u20AC\r\n\U0001D11E\t\u0000x\r\u4E2D\n"s;
 const std::u32string kSample32 = U"@interface Caf\u00E9 \u20AC\r\n\U0001D11E\t\u0000x\r\u4E2D\n"s;
+
+using Knowledge = TextFile::PathKnowledge;
+
+std::string describe(const TextFile::SaveResult& result) {
+    switch (result.status) {
+        case TextFile::SaveStatus::unchanged: return result.failure.empty() ? "unchanged" : "unchanged?! " + result.failure;
+        case TextFile::SaveStatus::written: return result.failure.empty() ? "written" : "written?! " + result.failure;
+        case TextFile::SaveStatus::failed: return "failed: " + result.failure;
+    }
+    return "?";
+}
+
+std::string describe(const TextFile::CompareResult& result) {
+    std::string state;
+    switch (result.state) {
+        case TextFile::FileComparison::same: state = "same"; break;
+        case TextFile::FileComparison::different: state = "different"; break;
+        case TextFile::FileComparison::missing: state = "missing"; break;
+        case TextFile::FileComparison::failed: state = "failed"; break;
+    }
+    return result.failure.empty() ? state : state + ": " + result.failure;
+}
+
+std::string describe(const TextFile::LoadResult& result) {
+    return shown(result.text) + (result.failure.empty() ? "" : " / " + result.failure);
+}
+
+// What stands at the path, without following a link: `file "bytes"`,
+// `link -> target`, `folder`, `fifo`, `socket`, `other` or `missing`.
+std::string entryAt(const std::string& path) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) return "missing";
+    if (S_ISREG(info.st_mode)) return "file \"" + readFileBytes(path) + "\"";
+    if (S_ISLNK(info.st_mode)) {
+        std::string target(4096, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        target.resize(length < 0 ? 0 : static_cast<size_t>(length));
+        return "link -> " + target;
+    }
+    if (S_ISDIR(info.st_mode)) return "folder";
+    if (S_ISFIFO(info.st_mode)) return "fifo";
+    if (S_ISSOCK(info.st_mode)) return "socket";
+    return "other";
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : static_cast<mode_t>(-1);
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Sets the umask for one test and gives the old one back.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : _old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(_old); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t _old;
+};
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// A socket file at the path; false when the path is too long for one.
+bool makeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+void makeFifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+
+// The entries whose names begin with ".", where a temporary file would be.
+std::vector<std::string> hiddenEntries(const TemporaryFolder& folder, const std::string& subfolder = "") {
+    std::vector<std::string> hidden;
+    for (const std::string& name : folder.entries(subfolder)) {
+        if (name.front() == '.') hidden.push_back(name);
+    }
+    return hidden;
+}
+
+// The differences between two snapshots, except at the entry `changed` (relative).
+std::vector<std::string> differencesBesides(const testsupport::TreeSnapshot& before,
+                                            const testsupport::TreeSnapshot& after, const std::string& changed) {
+    return testsupport::treeDifferences(
+        before, after, [&](const std::string& path, const testsupport::EntryRecord*, const testsupport::EntryRecord*) {
+            return path == changed;
+        });
+}
+
+const std::vector<std::string> kNoDifferences;
 
 struct DecodeCase {
     const char* what;
@@ -150,46 +271,117 @@ TEST(TextFile, UnmarkedInvalidUtf8IsReadAsLatin1) {
     for (int value = 0; value < 256; ++value) EXPECT_EQ(decoded.charAt(value), value);
 }
 
-TEST(TextFile, LoadGivesAbsentOnlyForWhatCannotBeRead) {
-    TemporaryFolder folder;
-    folder.makeFolder("folder.m");
-    folder.makeLink("missing.m", "dangling.m");
-    ASSERT_EQ(::mkfifo(folder.pathOf("fifo.m").c_str(), 0600), 0);
-    for (const std::string& unreadable : {folder.pathOf("missing.m"), folder.pathOf("folder.m"),
-                                          folder.pathOf("dangling.m"), folder.pathOf("fifo.m"), std::string()}) {
-        SCOPED_TRACE(unreadable);
-        EXPECT_FALSE(TextFile::loadTextFile(pathText(unreadable)).has_value());
-    }
-    // A NUL in the path names no file, even when the part before it does.
-    const std::string file = folder.writeFile("a.m", "x");
-    EXPECT_FALSE(TextFile::loadTextFile(pathText(file + std::string("\0b", 2))).has_value());
-    // A link to a file is read through; a name that is not valid UTF-8 is found by its bytes.
-    folder.makeLink("a.m", "link.m");
-    EXPECT_EQ(shown(TextFile::loadTextFile(pathText(folder.pathOf("link.m")))), "x");
-    const std::string oddName = folder.writeFile("\xFF\xC3odd.m", "y");
-    EXPECT_EQ(shown(TextFile::loadTextFile(pathText(oddName))), "y");
+struct ReadCase {
+    const char* what;
+    std::function<std::string(const TemporaryFolder&)> makePath;
+    std::string expected;  // as describe() shows the result
+};
 
-    if (::geteuid() != 0) {  // root reads a file whatever its mode
-        const std::string locked = folder.writeFile("locked.m", "z");
-        ::chmod(locked.c_str(), 0);
-        EXPECT_FALSE(TextFile::loadTextFile(pathText(locked)).has_value());
+TEST(TextFile, ReadGivesAFailureOnlyForAFileThatCannotBeRead) {
+    const std::vector<ReadCase> cases = {
+        {"missing", [](const TemporaryFolder& f) { return f.pathOf("missing.m"); }, "<absent>"},
+        {"a folder", [](const TemporaryFolder& f) { return f.makeFolder("folder.m"); }, "<absent>"},
+        {"a dangling link", [](const TemporaryFolder& f) { return f.makeLink("missing.m", "dangling.m"); }, "<absent>"},
+        {"a link loop",
+         [](const TemporaryFolder& f) {
+             f.makeLink("loop-b.m", "loop-a.m");
+             return f.makeLink("loop-a.m", "loop-b.m");
+         },
+         "<absent>"},
+        {"a path through a file", [](const TemporaryFolder& f) { return f.writeFile("a.m", "x") + "/b.m"; }, "<absent>"},
+        {"a FIFO",
+         [](const TemporaryFolder& f) {
+             makeFifo(f.pathOf("fifo.m"));
+             return f.pathOf("fifo.m");
+         },
+         "<absent>"},
+        {"a device", [](const TemporaryFolder&) { return std::string("/dev/null"); }, "<absent>"},
+        {"a socket (open refuses it)",
+         [](const TemporaryFolder& f) { return makeSocket(f.pathOf("s.m")) ? f.pathOf("s.m") : std::string(); },
+         "<absent>"},
+        {"an empty path", [](const TemporaryFolder&) { return std::string(); }, "<absent>"},
+        // A NUL in the path names no file, even when the part before it does.
+        {"a NUL in the path", [](const TemporaryFolder& f) { return f.writeFile("a.m", "x") + std::string("\0b", 2); },
+         "<absent>"},
+        {"a link to a file is read through",
+         [](const TemporaryFolder& f) {
+             f.writeFile("a.m", "x");
+             return f.makeLink("a.m", "link.m");
+         },
+         "x"},
+        {"a name that is not valid UTF-8 is found by its bytes",
+         [](const TemporaryFolder& f) { return f.writeFile("\xFF\xC3odd.m", "y"); }, "y"},
+        // Sparse: the size alone decides, nothing is read.
+        {"2 GiB",
+         [](const TemporaryFolder& f) {
+             const std::string path = f.writeFile("huge.m", "");
+             EXPECT_EQ(::truncate(path.c_str(), off_t{1} << 31), 0);
+             return path;
+         },
+         "<absent> / File too large"},
+    };
+    for (const ReadCase& readCase : cases) {
+        SCOPED_TRACE(readCase.what);
+        TemporaryFolder folder;
+        const std::string path = readCase.makePath(folder);
+        EXPECT_EQ(describe(TextFile::readTextFile(pathText(path))), readCase.expected);
+        EXPECT_EQ(shown(TextFile::loadTextFile(pathText(path))), shown(TextFile::readTextFile(pathText(path)).text));
     }
 }
 
-TEST(TextFile, SaveWritesUtf8WithoutMarkInPlace) {
+// As a user whom permissions bind (a forked child that gave up root): a file
+// that cannot be read is a failure to read and to compare, yet a save
+// replaces it when its folder can be written; a folder that cannot be written
+// makes saves and removals fail and keeps every entry in it.
+TEST(TextFile, PermissionFailuresAreReportedAndLeaveEverythingInPlace) {
+    const std::string unavailable = testsupport::unprivilegedChildUnavailable();
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+    TemporaryFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const std::string locked = folder.writeFile("open/locked.m", "old");
+    const std::string kept = folder.writeFile("closed/kept.m", "kept");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.pathOf("open").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(folder.pathOf("closed").c_str(), 0555), 0);
+    const testsupport::TreeSnapshot closedBefore = testsupport::snapshotTree(folder.pathOf("closed"));
+
+    const std::string report = testsupport::runInForkedChild([&] {
+        const std::string dropped = testsupport::becomeUnprivilegedInChild();
+        if (!dropped.empty()) return "cannot give up root: " + dropped;
+        if (::access(folder.pathOf("open").c_str(), W_OK | X_OK) != 0) return std::string("cannot reach the folder");
+        const Text unlisted = pathText(folder.pathOf("closed/new.m"));
+        std::string seen = "read: " + describe(TextFile::readTextFile(pathText(locked)));
+        seen += "\ncompare: " + describe(TextFile::compareBytesWithFile("old", pathText(locked)));
+        seen += "\nremove from closed: " + TextFile::removeFile(pathText(kept));
+        seen += "\nreplace in closed: " + describe(TextFile::saveBytesIfChanged("new", pathText(kept)));
+        seen += "\ncreate in closed: " + describe(TextFile::saveBytesIfChanged("new", unlisted));
+        seen += "\ncreate unlisted in closed: " +
+                describe(TextFile::saveBytesIfChanged("new", unlisted, Knowledge::notListed));
+        // Last: it replaces the file the first two read.
+        return seen + "\nreplace unreadable: " + describe(TextFile::saveBytesIfChanged("new", pathText(locked)));
+    });
+    EXPECT_EQ(report,
+              "read: <absent> / Permission denied\n"
+              "compare: failed: Permission denied\n"
+              "remove from closed: Permission denied\n"
+              "replace in closed: failed: Permission denied\n"
+              "create in closed: failed: Permission denied\n"
+              "create unlisted in closed: failed: Permission denied\n"
+              "replace unreadable: written");
+    EXPECT_EQ(testsupport::treeDifferences(closedBefore, testsupport::snapshotTree(folder.pathOf("closed"))),
+              kNoDifferences);
+    EXPECT_EQ(modeOf(locked), 0u);  // the replacement keeps the bits of the file it replaced
+    ASSERT_EQ(::chmod(locked.c_str(), 0600), 0);
+    EXPECT_EQ(readFileBytes(locked), "new");
+    EXPECT_EQ(hiddenEntries(folder, "open"), kNoDifferences);
+}
+
+TEST(TextFile, SaveWritesUtf8WithoutMark) {
     TemporaryFolder folder;
     const std::string path = folder.writeFile("Foo+KLAttributes.m", std::string(100, 'o'));
-    struct stat before;
-    ASSERT_EQ(::stat(path.c_str(), &before), 0);
-    ASSERT_EQ(::link(path.c_str(), folder.pathOf("hard-link").c_str()), 0);
-
     const Text text(u"caf\u00E9 \U0001F600\r\n");
     TextFile::saveText(text, pathText(path));
     EXPECT_EQ(readFileBytes(path), "caf\xC3\xA9 \xF0\x9F\x98\x80\r\n");  // shorter text: old tail gone
-    struct stat after;
-    ASSERT_EQ(::stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);  // rewritten in place, not replaced
-    EXPECT_EQ(readFileBytes(folder.pathOf("hard-link")), readFileBytes(path));
     EXPECT_EQ(TextFile::loadTextFile(pathText(path)), OptionalText(text));
 
     // An absent text writes nothing: the file keeps its content, and none is created.
@@ -202,21 +394,42 @@ TEST(TextFile, SaveWritesUtf8WithoutMarkInPlace) {
     TextFile::saveText(Text(), pathText(folder.pathOf("empty.m")));
     EXPECT_TRUE(testsupport::entryExists(folder.pathOf("empty.m")));
     EXPECT_EQ(readFileBytes(folder.pathOf("empty.m")), "");
+
+    // A lone surrogate has no UTF-8 form: it is written as U+FFFD.
+    EXPECT_EQ(describe(TextFile::saveTextIfChanged(Text(u"a\xD800z"), pathText(path))), "written");
+    EXPECT_EQ(readFileBytes(path), "a\xEF\xBF\xBDz");
 }
 
-TEST(TextFile, SaveFailsSilentlyAndNeverWritesThroughALink) {
+// The rename replaces the name only: a second hard link to the old file
+// keeps the old content, as it would if the file had been deleted and made
+// anew.
+TEST(TextFile, SaveReplacesTheNameAndNeverTheContentOfAHardLink) {
+    TemporaryFolder folder;
+    const std::string path = folder.writeFile("Foo+KLAttributes.m", "old content\n");
+    const std::string planted = folder.pathOf("planted");
+    ASSERT_EQ(::link(path.c_str(), planted.c_str()), 0);
+    const ino_t before = inodeOf(path);
+
+    EXPECT_EQ(describe(TextFile::saveBytesIfChanged("new content\n", pathText(path))), "written");
+    EXPECT_EQ(readFileBytes(path), "new content\n");
+    EXPECT_EQ(readFileBytes(planted), "old content\n");
+    EXPECT_NE(inodeOf(path), before);
+    EXPECT_EQ(inodeOf(planted), before);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Foo+KLAttributes.m", "planted"}));
+}
+
+TEST(TextFile, SaveTextNeverWritesThroughALink) {
     TemporaryFolder folder;
     // The folder is not created.
     TextFile::saveText(Text(u"x"), pathText(folder.pathOf("no/such/folder/a.m")));
     EXPECT_FALSE(testsupport::entryExists(folder.pathOf("no")));
-    // A folder, a FIFO (no reader: must not block) and an unusable path are left alone.
+    // A folder and an unusable path are left alone; a FIFO (no reader: must not block) gives way to a file.
     folder.makeFolder("dir.m");
     TextFile::saveText(Text(u"x"), pathText(folder.pathOf("dir.m")));
-    ASSERT_EQ(::mkfifo(folder.pathOf("fifo.m").c_str(), 0600), 0);
+    EXPECT_EQ(entryAt(folder.pathOf("dir.m")), "folder");
+    makeFifo(folder.pathOf("fifo.m"));
     TextFile::saveText(Text(u"x"), pathText(folder.pathOf("fifo.m")));
-    struct stat info;
-    ASSERT_EQ(::lstat(folder.pathOf("fifo.m").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(entryAt(folder.pathOf("fifo.m")), "file \"x\"");
     TextFile::saveText(Text(u"x"), Text());
 
     // A link is replaced by a regular file; its target, and a dangling link's
@@ -228,20 +441,20 @@ TEST(TextFile, SaveFailsSilentlyAndNeverWritesThroughALink) {
     TextFile::saveText(Text(u"new"), pathText(folder.pathOf("dangling.m")));
     EXPECT_EQ(readFileBytes(target), "original");
     EXPECT_FALSE(testsupport::entryExists(folder.pathOf("would-be.m")));
-    for (const char* name : {"link.m", "dangling.m"}) {
-        ASSERT_EQ(::lstat(folder.pathOf(name).c_str(), &info), 0);
-        EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
-        EXPECT_EQ(readFileBytes(folder.pathOf(name)), "new");
-    }
+    for (const char* name : {"link.m", "dangling.m"}) EXPECT_EQ(entryAt(folder.pathOf(name)), "file \"new\"") << name;
+    EXPECT_EQ(hiddenEntries(folder), kNoDifferences);
 }
 
 // Both ways in: with no knowledge of the path, and told that a listing of the
 // folder does not hold the name, which must give the same results when the
 // listing is wrong (something appeared at the path since).
-class TextFileSaveIfChanged : public testing::TestWithParam<TextFile::PathKnowledge> {
+class TextFileSaveIfChanged : public testing::TestWithParam<Knowledge> {
 protected:
-    static bool save(const Text& text, const std::string& path) {
-        return TextFile::saveTextIfChanged(text, pathText(path), GetParam());
+    static std::string save(const Text& text, const std::string& path) {
+        return describe(TextFile::saveTextIfChanged(text, pathText(path), GetParam()));
+    }
+    static std::string save(std::string_view bytes, const std::string& path) {
+        return describe(TextFile::saveBytesIfChanged(bytes, pathText(path), GetParam()));
     }
 };
 
@@ -249,60 +462,405 @@ TEST_P(TextFileSaveIfChanged, CreatesMissingFilesAndLeavesEqualOnesAlone) {
     TemporaryFolder folder;
     const std::string path = folder.pathOf("Foo+KLAttributes.m");
     const Text text(u"caf\u00E9\n");
-    EXPECT_TRUE(save(text, path));
+    EXPECT_EQ(save(text, path), "written");
     EXPECT_EQ(readFileBytes(path), "caf\xC3\xA9\n");
-    struct stat created;
-    ASSERT_EQ(::stat(path.c_str(), &created), 0);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(created.st_mode & 0777, 0666u & ~mask);  // as the rewriting path creates files
+    const ino_t created = inodeOf(path);
+    EXPECT_EQ(modeOf(path), 0666u & ~currentUmask());  // as open(path, ..., 0666) creates files
 
-    EXPECT_FALSE(save(text, path));
-    EXPECT_TRUE(save(Text(u"x"), path));
+    EXPECT_EQ(save(text, path), "unchanged");
+    EXPECT_EQ(inodeOf(path), created);
+    EXPECT_EQ(save(Text(u"x"), path), "written");
     EXPECT_EQ(readFileBytes(path), "x");
-    struct stat rewritten;
-    ASSERT_EQ(::stat(path.c_str(), &rewritten), 0);
-    EXPECT_EQ(rewritten.st_ino, created.st_ino);
+    EXPECT_NE(inodeOf(path), created);  // replaced by a new file, not rewritten in place
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Foo+KLAttributes.m"}));
 }
 
-TEST_P(TextFileSaveIfChanged, TreatsWhatStandsAtThePathAsSaveTextDoes) {
-    TemporaryFolder folder;
-    const std::string target = folder.writeFile("target.m", "original");
-    folder.makeLink("target.m", "link.m");
-    folder.makeLink("would-be.m", "dangling.m");
-    folder.makeLink("target.m", "same-as-link.m");
-    folder.makeFolder("dir.m");
-    ASSERT_EQ(::mkfifo(folder.pathOf("fifo.m").c_str(), 0600), 0);
-    // A link is replaced by a regular file even when its target holds the text.
-    for (const char* name : {"link.m", "dangling.m"}) EXPECT_TRUE(save(Text(u"new"), folder.pathOf(name))) << name;
-    EXPECT_TRUE(save(Text(u"original"), folder.pathOf("same-as-link.m")));
-    for (const char* name : {"link.m", "dangling.m", "same-as-link.m"}) {
-        struct stat info;
-        ASSERT_EQ(::lstat(folder.pathOf(name).c_str(), &info), 0);
-        EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+struct StandingCase {
+    const char* what;
+    // Makes what stands at the name below the folder; gives the path to save at.
+    std::function<std::string(const TemporaryFolder&)> makePath;
+    std::string bytes;
+    std::string result;      // as describe() shows it
+    std::string afterwards;  // as entryAt() shows the path
+};
+
+// Whatever stands at the name, the save does one thing to that name alone:
+// every other entry (a link's target, a folder's content) is left as it was,
+// and no temporary file remains.
+TEST_P(TextFileSaveIfChanged, TreatsEveryKindOfEntryAtTheName) {
+    const std::string utf16Cafe = kUtf16BeMark + encodeUnits(u"caf\u00E9", /*bigEndian=*/true);
+    const std::vector<StandingCase> cases = {
+        {"nothing", [](const TemporaryFolder& f) { return f.pathOf("new.m"); }, "new", "written", "file \"new\""},
+        {"a file with other bytes", [](const TemporaryFolder& f) { return f.writeFile("a.m", "old"); }, "new",
+         "written", "file \"new\""},
+        {"a file with the same bytes", [](const TemporaryFolder& f) { return f.writeFile("a.m", "same"); }, "same",
+         "unchanged", "file \"same\""},
+        {"a marked UTF-16 file with the same text",
+         [&](const TemporaryFolder& f) { return f.writeFile("a.m", utf16Cafe); }, "caf\xC3\xA9", "unchanged",
+         "file \"" + utf16Cafe + "\""},
+        {"a Latin-1 file with the same text", [](const TemporaryFolder& f) { return f.writeFile("a.m", "caf\xE9"); },
+         "caf\xC3\xA9", "unchanged", "file \"caf\xE9\""},
+        // Loading takes a leading EF BB BF for a mark, so these bytes never load as their own text.
+        {"a file with the same bytes, which begin with EF BB BF",
+         [](const TemporaryFolder& f) { return f.writeFile("a.m", "\xEF\xBB\xBFx"); }, "\xEF\xBB\xBFx", "written",
+         "file \"\xEF\xBB\xBFx\""},
+        {"a link to a file with the same bytes", [](const TemporaryFolder& f) { return f.makeLink("target.m", "l.m"); },
+         "original", "written", "file \"original\""},
+        {"a link to a file", [](const TemporaryFolder& f) { return f.makeLink("target.m", "l.m"); }, "new", "written",
+         "file \"new\""},
+        {"a dangling link", [](const TemporaryFolder& f) { return f.makeLink("would-be.m", "l.m"); }, "new",
+         "written", "file \"new\""},
+        {"a link to a folder", [](const TemporaryFolder& f) { return f.makeLink("dir", "l.m"); }, "new", "written",
+         "file \"new\""},
+        {"a FIFO",
+         [](const TemporaryFolder& f) {
+             makeFifo(f.pathOf("fifo.m"));
+             return f.pathOf("fifo.m");
+         },
+         "new", "written", "file \"new\""},
+        {"a socket",
+         [](const TemporaryFolder& f) { return makeSocket(f.pathOf("s.m")) ? f.pathOf("s.m") : f.pathOf("new.m"); },
+         "new", "written", "file \"new\""},
+        {"a folder", [](const TemporaryFolder& f) { return f.makeFolder("dir.m"); }, "new", "failed: Is a directory",
+         "folder"},
+        {"a path through a file", [](const TemporaryFolder& f) { return f.writeFile("a.m", "x") + "/b.m"; }, "new",
+         "failed: Not a directory", "missing"},
+        {"a missing folder", [](const TemporaryFolder& f) { return f.pathOf("no/such/a.m"); }, "new",
+         "failed: No such file or directory", "missing"},
+        {"an empty path", [](const TemporaryFolder&) { return std::string(); }, "new", "failed: Empty path",
+         "missing"},
+        // entryAt stops at the NUL: the file named by the part before it is untouched.
+        {"a NUL in the path", [](const TemporaryFolder& f) { return f.writeFile("a.m", "x") + std::string("\0b", 2); },
+         "new", "failed: NUL character in the path", "file \"x\""},
+    };
+    for (const StandingCase& standing : cases) {
+        SCOPED_TRACE(standing.what);
+        TemporaryFolder folder;
+        folder.writeFile("target.m", "original");
+        folder.writeFile("dir/inside.m", "inside");
+        const std::string path = standing.makePath(folder);
+        const std::string relative = path.size() > folder.path().size() ? path.substr(folder.path().size() + 1) : "";
+        const testsupport::TreeSnapshot before = testsupport::snapshotTree(folder.path());
+        const ino_t inodeBefore = inodeOf(path);
+
+        EXPECT_EQ(save(std::string_view(standing.bytes), path), standing.result);
+        EXPECT_EQ(entryAt(path), standing.afterwards);
+        const testsupport::TreeSnapshot after = testsupport::snapshotTree(folder.path());
+        if (standing.result == "written") {
+            EXPECT_EQ(differencesBesides(before, after, relative), kNoDifferences);
+        } else {
+            EXPECT_EQ(testsupport::treeDifferences(before, after), kNoDifferences);
+            EXPECT_EQ(inodeOf(path), inodeBefore);
+        }
     }
-    EXPECT_EQ(readFileBytes(folder.pathOf("link.m")), "new");
-    EXPECT_EQ(readFileBytes(folder.pathOf("dangling.m")), "new");
-    EXPECT_EQ(readFileBytes(folder.pathOf("same-as-link.m")), "original");
-    EXPECT_EQ(readFileBytes(target), "original");
-    EXPECT_FALSE(testsupport::entryExists(folder.pathOf("would-be.m")));
-
-    save(Text(u"x"), folder.pathOf("dir.m"));
-    save(Text(u"x"), folder.pathOf("fifo.m"));
-    struct stat info;
-    ASSERT_EQ(::lstat(folder.pathOf("dir.m").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    ASSERT_EQ(::lstat(folder.pathOf("fifo.m").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    save(Text(u"x"), folder.pathOf("no/such/folder/a.m"));
-    EXPECT_FALSE(testsupport::entryExists(folder.pathOf("no")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Knowledge, TextFileSaveIfChanged,
-                         testing::Values(TextFile::PathKnowledge::unknown, TextFile::PathKnowledge::notListed),
-                         [](const testing::TestParamInfo<TextFile::PathKnowledge>& info) {
-                             return info.param == TextFile::PathKnowledge::unknown ? "Unknown" : "NotListed";
+// A FIFO at the name is replaced without ever being opened: a reader or
+// writer that waited for the other end would hang the run (in the child an
+// alarm ends the wait).
+TEST_P(TextFileSaveIfChanged, NeverWaitsForAFifo) {
+    TemporaryFolder folder;
+    const std::string path = folder.pathOf("Foo+KLAttributes.m");
+    makeFifo(path);
+    const std::string report = testsupport::runInForkedChild(
+        [&] {
+            std::string seen = "read: " + describe(TextFile::readTextFile(pathText(path)));
+            seen += "\ncompare: " + describe(TextFile::compareBytesWithFile("x", pathText(path)));
+            return seen + "\nsave: " + save(std::string_view("x"), path);
+        },
+        /*secondsAllowed=*/10);
+    EXPECT_EQ(report, "read: <absent>\ncompare: different\nsave: written");
+    EXPECT_EQ(entryAt(path), "file \"x\"");
+}
+
+// A new file, and one that takes the place of a link or a FIFO, has the mode
+// that open(path, ..., 0666) gives under the umask.
+TEST_P(TextFileSaveIfChanged, ANewFileGets0666LessTheUmask) {
+    for (const mode_t mask : {0000, 0022, 0027, 0077, 0277}) {
+        TemporaryFolder folder;
+        const std::string target = folder.writeFile("target.m", "original");
+        ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+        folder.makeLink("target.m", "link.m");
+        folder.makeLink("would-be.m", "dangling.m");
+        makeFifo(folder.pathOf("fifo.m"));
+        const UmaskScope umask(mask);
+        for (const char* name : {"new.m", "link.m", "dangling.m", "fifo.m"}) {
+            SCOPED_TRACE(std::string(name) + " under umask " + std::to_string(mask));
+            EXPECT_EQ(save(std::string_view("new"), folder.pathOf(name)), "written");
+            EXPECT_EQ(modeOf(folder.pathOf(name)), 0666u & ~mask);
+            ASSERT_EQ(::chmod(folder.pathOf(name).c_str(), 0600), 0);
+            EXPECT_EQ(entryAt(folder.pathOf(name)), "file \"new\"");
+        }
+        EXPECT_EQ(modeOf(target), 0640u);
+        EXPECT_EQ(readFileBytes(target), "original");
+    }
+}
+
+// The umask is far stricter than the old modes, so a mode computed afresh
+// would show. The set-ID bits are not carried over to the new content.
+TEST_P(TextFileSaveIfChanged, AReplacedFileKeepsItsPermissionBits) {
+    const UmaskScope umask(0077);
+    const std::vector<std::pair<mode_t, mode_t>> modes = {
+        {0600, 0600}, {0640, 0640}, {0644, 0644}, {0664, 0664}, {0755, 0755}, {0707, 0707},
+        // A file nobody may write is replaced all the same: its folder is writable.
+        {0444, 0444}, {0400, 0400}, {0000, 0000},
+        {04755, 0755}, {02775, 0775}, {01644, 0644},
+    };
+    for (const auto& [mode, kept] : modes) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        TemporaryFolder folder;
+        const std::string path = folder.writeFile("Foo+KLAttributes.m", "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        EXPECT_EQ(save(std::string_view("new"), path), "written");
+        EXPECT_EQ(modeOf(path), kept);
+        ::chmod(path.c_str(), 0600);
+        EXPECT_EQ(readFileBytes(path), "new");
+    }
+}
+
+// A write that fails part-way (here at a file size limit of 64 KiB with
+// 200 KiB to write: the first write stops short, the next one fails) removes
+// what it created and leaves every entry exactly as it was.
+TEST_P(TextFileSaveIfChanged, AWriteThatFailsPartWayLeavesEverythingAsItWas) {
+    constexpr rlim_t kLimit = rlim_t{64} * 1024;
+    const std::string bytes(size_t{200} * 1024, 'n');
+    const std::vector<std::pair<const char*, std::function<void(const TemporaryFolder&)>>> setups = {
+        {"a file", [](const TemporaryFolder& f) { f.writeFile("Foo+KLAttributes.m", "old content\n"); }},
+        {"a file larger than the limit",
+         [](const TemporaryFolder& f) { f.writeFile("Foo+KLAttributes.m", std::string(size_t{100} * 1024, 'o')); }},
+        {"a file with a second hard link",
+         [](const TemporaryFolder& f) {
+             const std::string path = f.writeFile("Foo+KLAttributes.m", "old content\n");
+             ASSERT_EQ(::link(path.c_str(), f.pathOf("planted").c_str()), 0);
+         }},
+        {"a symbolic link",
+         [](const TemporaryFolder& f) {
+             f.writeFile("target.m", "target\n");
+             f.makeLink("target.m", "Foo+KLAttributes.m");
+         }},
+        {"a FIFO", [](const TemporaryFolder& f) { makeFifo(f.pathOf("Foo+KLAttributes.m")); }},
+        {"nothing", [](const TemporaryFolder&) {}},
+    };
+    for (const auto& [what, setup] : setups) {
+        SCOPED_TRACE(what);
+        TemporaryFolder folder;
+        setup(folder);
+        const std::string path = folder.pathOf("Foo+KLAttributes.m");
+        const testsupport::TreeSnapshot before = testsupport::snapshotTree(folder.path());
+        const std::string report = testsupport::runInForkedChild([&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{kLimit, kLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
+            return save(std::string_view(bytes), path);
+        });
+        EXPECT_EQ(report, "failed: File too large");
+        EXPECT_EQ(testsupport::treeDifferences(before, testsupport::snapshotTree(folder.path())), kNoDifferences);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Knowledge, TextFileSaveIfChanged, testing::Values(Knowledge::unknown, Knowledge::notListed),
+                         [](const testing::TestParamInfo<Knowledge>& info) {
+                             return info.param == Knowledge::unknown ? "Unknown" : "NotListed";
                          });
+
+// A run killed part-way through replacing a file (here by the signal of the
+// file size limit) leaves the old file whole; what it leaves beside it is a
+// temporary file whose name begins with ".", which neither the source scan
+// nor the stale-file removal takes.
+TEST(TextFile, ASaveKilledPartWayLeavesTheOldFileWhole) {
+    constexpr rlim_t kLimit = rlim_t{64} * 1024;
+    const std::string bytes(size_t{200} * 1024, 'n');
+    TemporaryFolder folder;
+    const std::string path = folder.writeFile("Foo+KLAttributes.m", "old content\n");
+    const std::string report = testsupport::runInForkedChild([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore{0, 0};
+        const rlimit limit{kLimit, kLimit};
+        if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return std::string("setrlimit failed");
+        }
+        return describe(TextFile::saveBytesIfChanged(bytes, pathText(path)));
+    });
+    EXPECT_EQ(report, "<killed by signal " + std::to_string(SIGXFSZ) + ">");
+    EXPECT_EQ(readFileBytes(path), "old content\n");
+    const std::vector<std::string> hidden = hiddenEntries(folder);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(folder.entries().size(), 2u);
+    EXPECT_EQ(readFileBytes(folder.pathOf(hidden.front())), bytes.substr(0, kLimit));
+    for (const char* sourceSuffix : {".m", ".h"}) {
+        EXPECT_FALSE(hidden.front().ends_with(sourceSuffix)) << hidden.front();
+    }
+}
+
+#ifdef __linux__
+// Unmounts a file system mounted for one test.
+class MountScope {
+public:
+    explicit MountScope(std::string mountPoint) : _mountPoint(std::move(mountPoint)) {}
+    ~MountScope() { ::umount2(_mountPoint.c_str(), MNT_DETACH); }
+    MountScope(const MountScope&) = delete;
+    MountScope& operator=(const MountScope&) = delete;
+
+private:
+    std::string _mountPoint;
+};
+#endif
+
+// A destination on a disk that fills up: every save that does not fit fails
+// with the reason, and the files already there keep every byte; the space of
+// the failed attempts comes back, so a save that fits still succeeds.
+TEST(TextFile, AFullDiskLeavesEveryFileAsItWas) {
+#ifndef __linux__
+    GTEST_SKIP() << "the small disk is a tmpfs, mounted on Linux only";
+#else
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    // The mounts of this test are its process's own and vanish with it, even
+    // when the test is ended before it unmounts.
+    if (::unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        GTEST_SKIP() << "mounts cannot be made private: " << std::strerror(errno);
+    }
+    TemporaryFolder folder;
+    const std::string disk = folder.makeFolder("disk");
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    }
+    const MountScope mounted(disk);
+
+    // Four good files of 40 KiB fill 160 KiB of the 256.
+    auto content = [](char fill, size_t kibibytes) { return std::string(kibibytes * 1024, fill); };
+    for (int index = 0; index < 4; ++index) {
+        const std::string path = disk + "/Good" + std::to_string(index) + "+KLAttributes.m";
+        ASSERT_EQ(describe(TextFile::saveBytesIfChanged(content(static_cast<char>('a' + index), 40), pathText(path))),
+                  "written");
+    }
+    const testsupport::TreeSnapshot before = testsupport::snapshotTree(disk);
+
+    const std::vector<std::pair<std::string, Knowledge>> saves = {
+        {"Good0+KLAttributes.m", Knowledge::unknown},  {"Good1+KLAttributes.m", Knowledge::notListed},
+        {"New0+KLAttributes.m", Knowledge::unknown},   {"New1+KLAttributes.m", Knowledge::notListed},
+        {"Good2+KLAttributes.m", Knowledge::unknown},  {"Good3+KLAttributes.m", Knowledge::unknown},
+    };
+    for (const auto& [name, knowledge] : saves) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(describe(TextFile::saveBytesIfChanged(content('x', 120), pathText(disk + "/" + name), knowledge)),
+                  "failed: No space left on device");
+    }
+    EXPECT_EQ(testsupport::treeDifferences(before, testsupport::snapshotTree(disk)), kNoDifferences);
+
+    const std::string fits = content('y', 60);
+    EXPECT_EQ(describe(TextFile::saveBytesIfChanged(fits, pathText(disk + "/Good2+KLAttributes.m"))), "written");
+    EXPECT_EQ(readFileBytes(disk + "/Good2+KLAttributes.m"), fits);
+    EXPECT_EQ(readFileBytes(disk + "/Good3+KLAttributes.m"), content('d', 40));
+#endif
+}
+
+struct CompareCase {
+    const char* what;
+    std::function<std::string(const TemporaryFolder&)> makePath;
+    std::string bytes;
+    std::string expected;  // as describe() shows it
+};
+
+TEST(TextFile, CompareFindsWhatASaveWouldFind) {
+    const std::vector<CompareCase> cases = {
+        {"the same bytes", [](const TemporaryFolder& f) { return f.writeFile("a.m", "same\n"); }, "same\n", "same"},
+        {"an empty file and no bytes", [](const TemporaryFolder& f) { return f.writeFile("a.m", ""); }, "", "same"},
+        {"other bytes", [](const TemporaryFolder& f) { return f.writeFile("a.m", "same\n"); }, "same\r\n",
+         "different"},
+        {"nothing there", [](const TemporaryFolder& f) { return f.pathOf("a.m"); }, "x", "missing"},
+        {"the same text in marked UTF-16",
+         [](const TemporaryFolder& f) { return f.writeFile("a.m", kUtf16LeMark + encodeUnits(u"\u00E9!", false)); },
+         "\xC3\xA9!", "same"},
+        {"the same text in marked UTF-8",
+         [](const TemporaryFolder& f) { return f.writeFile("a.m", std::string(kUtf8Mark) + "x"); }, "x", "same"},
+        {"the same text in Latin-1", [](const TemporaryFolder& f) { return f.writeFile("a.m", "caf\xE9"); },
+         "caf\xC3\xA9", "same"},
+        // Bytes beginning with EF BB BF stand for a text beginning with U+FEFF,
+        // which a file holding those very bytes does not load as, and a file
+        // with a mark before them does.
+        {"the same bytes beginning with EF BB BF", [](const TemporaryFolder& f) { return f.writeFile("a.m", "\xEF\xBB\xBFx"); },
+         "\xEF\xBB\xBFx", "different"},
+        {"a mark, then bytes beginning with EF BB BF",
+         [](const TemporaryFolder& f) { return f.writeFile("a.m", "\xEF\xBB\xBF\xEF\xBB\xBFx"); }, "\xEF\xBB\xBFx",
+         "same"},
+        // Bytes that are not UTF-8 stand for no text: only the same bytes match.
+        {"the same ill-formed bytes", [](const TemporaryFolder& f) { return f.writeFile("a.m", "caf\xE9"); }, "caf\xE9",
+         "same"},
+        {"the text that ill-formed bytes would load as",
+         [](const TemporaryFolder& f) { return f.writeFile("a.m", "caf\xC3\xA9"); }, "caf\xE9", "different"},
+        {"a link to a file with the same bytes",
+         [](const TemporaryFolder& f) {
+             f.writeFile("target.m", "same");
+             return f.makeLink("target.m", "a.m");
+         },
+         "same", "different"},
+        {"a dangling link", [](const TemporaryFolder& f) { return f.makeLink("nowhere.m", "a.m"); }, "x", "different"},
+        {"a FIFO",
+         [](const TemporaryFolder& f) {
+             makeFifo(f.pathOf("a.m"));
+             return f.pathOf("a.m");
+         },
+         "x", "different"},
+        {"a device", [](const TemporaryFolder&) { return std::string("/dev/null"); }, "", "different"},
+        {"a folder", [](const TemporaryFolder& f) { return f.makeFolder("a.m"); }, "x", "failed: Is a directory"},
+        {"a path through a file", [](const TemporaryFolder& f) { return f.writeFile("a.m", "x") + "/b.m"; }, "x",
+         "failed: Not a directory"},
+        {"an empty path", [](const TemporaryFolder&) { return std::string(); }, "x", "failed: Empty path"},
+        {"a NUL in the path", [](const TemporaryFolder& f) { return f.writeFile("a.m", "x") + std::string("\0", 1); },
+         "x", "failed: NUL character in the path"},
+        {"2 GiB", [](const TemporaryFolder& f) {
+             const std::string path = f.writeFile("huge.m", "");
+             EXPECT_EQ(::truncate(path.c_str(), off_t{1} << 31), 0);
+             return path;
+         }, "x", "failed: File too large"},
+    };
+    for (const CompareCase& compareCase : cases) {
+        SCOPED_TRACE(compareCase.what);
+        TemporaryFolder folder;
+        const std::string path = compareCase.makePath(folder);
+        EXPECT_EQ(describe(TextFile::compareBytesWithFile(compareCase.bytes, pathText(path))), compareCase.expected);
+    }
+}
+
+struct RemoveCase {
+    const char* what;
+    std::function<std::string(const TemporaryFolder&)> makePath;
+    std::string failure;
+    std::string afterwards;  // as entryAt() shows the path
+};
+
+// Whatever the removal does, it does to the name alone: a link's target and
+// a folder's content stay.
+TEST(TextFile, RemoveFileRemovesTheNameAndNothingBehindIt) {
+    const std::vector<RemoveCase> cases = {
+        {"a file", [](const TemporaryFolder& f) { return f.writeFile("a.m", "x"); }, "", "missing"},
+        {"a link to a file", [](const TemporaryFolder& f) { return f.makeLink("target.m", "a.m"); }, "", "missing"},
+        {"a link to a folder", [](const TemporaryFolder& f) { return f.makeLink("dir", "a.m"); }, "", "missing"},
+        {"a dangling link", [](const TemporaryFolder& f) { return f.makeLink("nowhere.m", "a.m"); }, "", "missing"},
+        {"a FIFO",
+         [](const TemporaryFolder& f) {
+             makeFifo(f.pathOf("a.m"));
+             return f.pathOf("a.m");
+         },
+         "", "missing"},
+        {"nothing", [](const TemporaryFolder& f) { return f.pathOf("a.m"); }, "", "missing"},
+        {"a path through a file", [](const TemporaryFolder& f) { return f.pathOf("target.m/a.m"); }, "", "missing"},
+        {"an empty path", [](const TemporaryFolder&) { return std::string(); }, "", "missing"},
+        {"a folder", [](const TemporaryFolder& f) { return f.makeFolder("a.m"); }, "Is a directory", "folder"},
+    };
+    for (const RemoveCase& removeCase : cases) {
+        SCOPED_TRACE(removeCase.what);
+        TemporaryFolder folder;
+        folder.writeFile("target.m", "target");
+        folder.writeFile("dir/inside.m", "inside");
+        const std::string path = removeCase.makePath(folder);
+        EXPECT_EQ(TextFile::removeFile(pathText(path)), removeCase.failure);
+        EXPECT_EQ(entryAt(path), removeCase.afterwards);
+        EXPECT_EQ(readFileBytes(folder.pathOf("target.m")), "target");
+        EXPECT_EQ(readFileBytes(folder.pathOf("dir/inside.m")), "inside");
+    }
+}
 
 TEST(TextFile, FileHasNotChangedFromComparesUtf16Units) {
     TemporaryFolder folder;

@@ -1,7 +1,8 @@
-// Benchmarks of the output stages on hand-built models: writing the generated
-// files for many classes adopting many protocols, stale removal over a large
-// destination folder, and one section full of repeated names. Each is run at
-// sizes N and 10 N, so that a cost growing faster than the size shows.
+// Benchmarks of the output stages on hand-built models: planning the
+// generated files for many classes adopting many protocols, applying an
+// unchanged plan to a large destination folder, and one section full of
+// repeated names. Each is run at sizes N and 10 N, so that a cost growing
+// faster than the size shows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
 #include "Logic/CodeGenerators/PropertiesAttributesCodeGenerator.h"
 #include "Logic/DataContainers/AttributeModelsContainer.h"
+#include "Logic/DataContainers/ClassModelsContainer.h"
+#include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/DataModels/AttributeModel.h"
 #include "Logic/DataModels/ClassModel.h"
 #include "Logic/DataModels/MethodModel.h"
@@ -46,20 +49,20 @@ void addMembers(ProtocolModel& holder, const std::string& prefix, int count,
 }
 
 struct Run {
-    std::vector<std::shared_ptr<ClassModel>> classes;
-    std::vector<std::shared_ptr<ProtocolModel>> protocols;
+    ClassModelsContainer classes;
+    ProtocolModelsContainer protocols;
 };
 
 // N classes and N protocols; class i adopts protocols i and i + 1, and every
 // class and protocol has four annotated properties and methods.
-Run buildRun(int count) {
-    Run run;
+std::unique_ptr<Run> buildRun(int count) {
+    auto run = std::make_unique<Run>();
     for (int index = 0; index < count; ++index) {
         auto protocol = std::make_shared<ProtocolModel>();
         protocol->name = text("Protocol" + std::to_string(index));
         addMembers(*protocol, "shared", 4, protocol->propertiesList);
         addMembers(*protocol, "perform", 4, protocol->methodsList);
-        run.protocols.push_back(protocol);
+        run->protocols.addProtocolModel(protocol);
     }
     for (int index = 0; index < count; ++index) {
         auto model = std::make_shared<ClassModel>();
@@ -70,7 +73,7 @@ Run buildRun(int count) {
                                                 text("Protocol" + std::to_string((index + 1) % count))};
         addMembers(*model, "value", 4, model->propertiesList);
         addMembers(*model, "run", 4, model->methodsList);
-        run.classes.push_back(model);
+        run->classes.addClassModel(model);
     }
     return run;
 }
@@ -81,42 +84,36 @@ std::filesystem::path freshFolder() {
     return pattern;
 }
 
-void BM_GenerateFilesUnchanged(benchmark::State& state) {
+// Planning reads the models and changes none, so one set of models serves
+// every pass.
+void BM_PlanGeneratedFiles(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const std::filesystem::path folder = freshFolder();
-    const Text destination = TextConversion::fromFileSystemBytes(folder.string());
-    {
-        Run first = buildRun(count);
-        MainAttributesCodeGenerator::generateFilesForClasses(first.classes, first.protocols, destination);
-    }
+    const std::unique_ptr<Run> run = buildRun(count);
     for (auto _ : state) {
-        state.PauseTiming();
-        Run run = buildRun(count);  // folding changes the models, so every pass starts afresh
-        state.ResumeTiming();
-        MainAttributesCodeGenerator::generateFilesForClasses(run.classes, run.protocols, destination);
-        state.PauseTiming();
-        run = Run();
-        state.ResumeTiming();
+        benchmark::DoNotOptimize(SourceFilesProcessor::planGeneration(run->classes, run->protocols, {}, 1));
     }
     state.SetItemsProcessed(state.iterations() * count);
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_GenerateFilesUnchanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanGeneratedFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_RemoveStaleFiles(benchmark::State& state) {
+// A no-op run's last stage: every file of a large destination is compared
+// with its planned text and none is written or removed.
+void BM_ApplyUnchangedPlan(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::filesystem::path folder = freshFolder();
     const Text destination = TextConversion::fromFileSystemBytes(folder.string());
-    Run run = buildRun(count);
-    MainAttributesCodeGenerator::generateFilesForClasses(run.classes, run.protocols, destination);
-    for (auto _ : state) {
-        // Every file is still actual: the pass checks them all and deletes none.
-        SourceFilesProcessor::removeAbsoletedFactoriesFromPath(destination, run.classes);
-    }
+    const std::unique_ptr<Run> run = buildRun(count);
+    const GenerationPlan first = SourceFilesProcessor::planGeneration(run->classes, run->protocols, {}, 1);
+    SourceFilesProcessor::RunReport report;
+    SourceFilesProcessor::applyPlan(first, destination, 1, report);
+    const GenerationPlan plan =
+        SourceFilesProcessor::planGeneration(run->classes, run->protocols, ExtendedAPI::listFolder(destination).entries, 1);
+    for (auto _ : state) SourceFilesProcessor::applyPlan(plan, destination, 1, report);
+    if (!report.errors.empty()) state.SkipWithError("the destination could not be written");
     state.SetItemsProcessed(state.iterations() * count);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_RemoveStaleFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyUnchangedPlan)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_SectionOfRepeatedNames(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -130,7 +127,8 @@ void BM_SectionOfRepeatedNames(benchmark::State& state) {
         holder.propertiesList.push_back(property);
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(holder.propertiesList));
+        benchmark::DoNotOptimize(
+            PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(holder.propertiesList, *holder.name));
     }
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -2,10 +2,11 @@
 //
 // Two inputs: a synthetic source tree (set KELP_GENERATE_CORPUS to a folder
 // made by the corpus generator, for instance --files 700), parsed into the
-// run's containers and folded by the real writer once, outside the timing;
-// and a set of hand-built classes in memory that always runs. A pass builds
-// the whole text of every class in class order on one thread. The rate is in
-// UTF-16 units of generated text per second ("units/s"), bytes are UTF-16.
+// run's containers once, outside the timing, whose generated files are then
+// built as a run builds them (protocols folded, texts made and encoded) on
+// one thread; and a set of hand-built classes in memory that always runs,
+// whose texts are built in class order on one thread. The rate is in UTF-16
+// units (bytes of UTF-8 for the corpus) of generated text per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -60,36 +61,38 @@ struct ParsedTree {
     std::unique_ptr<ProtocolModelsContainer> protocols = std::make_unique<ProtocolModelsContainer>();
 };
 
-// The tree parsed and folded as a run does it; null without a corpus. The
-// writer's files go to a scratch folder that is removed at once.
+// The tree parsed as a run does it; null without a corpus.
 const ParsedTree* corpusTree() {
     static const std::unique_ptr<ParsedTree> tree = []() -> std::unique_ptr<ParsedTree> {
         const char* folder = std::getenv("KELP_GENERATE_CORPUS");
         if (!folder || !std::filesystem::is_directory(folder)) return nullptr;
         auto parsed = std::make_unique<ParsedTree>();
+        SourceFilesProcessor::RunReport report;
         SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(TextConversion::fromFileSystemBytes(folder),
                                                                   *parsed->classes, *parsed->protocols,
-                                                                  SourceFilesProcessor::defaultThreadCount());
-        std::string scratch = (std::filesystem::temp_directory_path() / "kelp-textbench-XXXXXX").string();
-        if (!::mkdtemp(scratch.data())) return nullptr;
-        MainAttributesCodeGenerator::generateFilesForClasses(parsed->classes->classModels(),
-                                                             parsed->protocols->protocolModels(),
-                                                             TextConversion::fromFileSystemBytes(scratch));
-        std::filesystem::remove_all(scratch);
+                                                                  SourceFilesProcessor::defaultThreadCount(), report);
         return parsed;
     }();
     return tree.get();
 }
 
-void BM_ClassTextsOfCorpus(benchmark::State& state) {
+void BM_GeneratedFilesOfCorpus(benchmark::State& state) {
     const ParsedTree* tree = corpusTree();
     if (!tree) {
         state.SkipWithError("set KELP_GENERATE_CORPUS to a folder made by the corpus generator");
         return;
     }
-    timeTextBuilding(state, tree->classes->classModels());
+    int64_t bytesPerPass = 0;
+    for (auto _ : state) {
+        const auto files = MainAttributesCodeGenerator::generateFilesForClasses(tree->classes->classModels(),
+                                                                              tree->protocols->protocolModels(), 1);
+        bytesPerPass = 0;
+        for (const auto& file : files) bytesPerPass += int64_t(file.bytes.size());
+    }
+    state.counters["classes"] = double(tree->classes->classModels().size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytesPerPass);
 }
-BENCHMARK(BM_ClassTextsOfCorpus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratedFilesOfCorpus)->Unit(benchmark::kMillisecond);
 
 std::shared_ptr<AttributeModelsContainer> attributes(int count, int seed) {
     static const char* const customizers[] = {"key = @\"identifier\"", "minimum = 0", "maximum = 100",

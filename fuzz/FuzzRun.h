@@ -3,10 +3,11 @@
 //
 // The texts are decoded exactly as files are loaded, parsed in order into one
 // pair of containers (so that a second text merges into the models of the
-// first), then folded and turned into generated texts and the collector's
-// list of imports, as the writer does it. The whole run is done twice on fresh
-// containers and must give the same texts: a difference means state that
-// leaks from one parse into the next or memory read before it was written.
+// first), as files of a header and an implementation, and planned as a run
+// plans: the generated texts and the collector. The whole run is done twice
+// on fresh containers and must give the same texts: a difference means state
+// that leaks from one parse into the next or memory read before it was
+// written.
 #pragma once
 
 #include <cstdio>
@@ -17,11 +18,11 @@
 
 #include "APIExtensions/ExtendedAPI.h"
 #include "APIExtensions/TextFile.h"
-#include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
 #include "Logic/CodeParsers/HeaderSectionParser.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
-#include "Logic/DataModels/ClassModel.h"
+#include "Logic/DataModels/ParsedSourceFile.h"
+#include "Logic/SourceFilesProcessor.h"
 
 namespace fuzzrun {
 
@@ -30,19 +31,19 @@ namespace fuzzrun {
 inline Text generatedTexts(const std::vector<std::string_view>& files) {
     ClassModelsContainer classes;
     ProtocolModelsContainer protocols;
-    for (std::string_view bytes : files) {
-        const OptionalText text = TextFile::decodeFileBytes(bytes);
+    for (size_t index = 0; index < files.size(); ++index) {
+        const OptionalText text = TextFile::decodeFileBytes(files[index]);
         if (ExtendedAPI::isNilOrEmpty(text)) continue;
-        HeaderSectionParser::parseSourceCode(text, &classes, &protocols, /*skipImports=*/false);
+        ParsedSourceFile parsed(Text(index % 2 == 0 ? u"Sources/Input.h" : u"Sources/Input.m"));
+        HeaderSectionParser::parseSourceCode(text, parsed, /*skipImports=*/false);
+        HeaderSectionParser::addParsedModels(parsed, classes, protocols);
     }
+    const GenerationPlan plan = SourceFilesProcessor::planGeneration(classes, protocols, {}, /*threadCount=*/1);
     Text all;
-    for (const auto& [model, text] : MainAttributesCodeGenerator::generateTextsForClasses(classes.classModels(),
-                                                                                          protocols.protocolModels())) {
-        all.append(MainAttributesCodeGenerator::attrFileNameForClassModel(*model)).append(u'\n').append(text);
+    for (const auto& file : plan.generatedFiles) {
+        all.append(file.fileName).append(u'\n').append(TextConversion::fromUtf8(file.bytes));
     }
-    for (const std::shared_ptr<ClassModel>& model : classes.classModels()) {
-        if (model && model->hasGeneratedCode) all.append(MainAttributesCodeGenerator::attrFileNameForClassModel(*model));
-    }
+    all.append(TextConversion::fromUtf8(plan.collectorBytes));
     return all;
 }
 

@@ -2,7 +2,10 @@
 
 #include "APIExtensions/Utf8Codec.h"
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <unicode/utf16.h>
@@ -10,18 +13,22 @@
 
 namespace ExtendedAPI {
 
-namespace {
-
-const Text& nullText() {
-    static const Text text(u"(null)");
-    return text;
+Text formatted(const OptionalText& text) {
+    // A read-only alias of the constant: no copy until the text is changed.
+    return text.has_value() ? *text : Text(true, k_nullText.data(), static_cast<int32_t>(k_nullText.size()));
 }
 
-}  // namespace
+std::u16string_view formattedView(const OptionalText& text) {
+    if (!text.has_value()) return k_nullText;
+    return std::u16string_view(text->getBuffer(), static_cast<size_t>(text->length()));
+}
 
 bool isNilOrEmpty(const OptionalText& text) { return !text.has_value() || isNilOrEmpty(*text); }
 
-bool isNilOrEmpty(const Text& text) { return text.isEmpty() || text == nullText(); }
+bool isNilOrEmpty(const Text& text) {
+    return text.isEmpty() ||
+           std::u16string_view(text.getBuffer(), static_cast<size_t>(text.length())) == k_nullText;
+}
 
 void appendLine(Text& growable, const OptionalText& line) {
     if (line.has_value()) appendLine(growable, *line);
@@ -78,20 +85,40 @@ bool isFolderAtPath(const Text& path) {
     return S_ISDIR(info.st_mode);
 }
 
-std::vector<Text> folderEntryNames(const Text& folderPath) {
-    std::vector<Text> names;
+FolderListing listFolder(const Text& folderPath) {
+    FolderListing listing;
     const std::string bytes = TextConversion::fileSystemBytes(folderPath);
-    if (bytes.empty() || bytes.find('\0') != std::string::npos) return names;
+    if (bytes.empty() || bytes.find('\0') != std::string::npos) {
+        listing.failure = errorText(ENOENT);
+        return listing;
+    }
     DIR* folder = ::opendir(bytes.c_str());
-    if (!folder) return names;
-    while (const dirent* entry = ::readdir(folder)) {
+    if (!folder) {
+        listing.failure = errorText(errno);
+        return listing;
+    }
+    const int descriptor = ::dirfd(folder);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder);
+        if (!entry) {
+            if (errno != 0) listing.failure = errorText(errno);
+            break;
+        }
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..") continue;
-        names.push_back(TextConversion::fromFileSystemBytes(name));
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type != DT_DIR && entry->d_type != DT_REG) {
+            struct stat info;
+            isFolder = ::fstatat(descriptor, entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        listing.entries.push_back({TextConversion::fromFileSystemBytes(name), isFolder});
     }
     ::closedir(folder);
-    return names;
+    return listing;
 }
+
+std::string errorText(int errorNumber) { return std::strerror(errorNumber); }
 
 }  // namespace ExtendedAPI
 

@@ -28,6 +28,13 @@ using OptionalText = std::optional<icu::UnicodeString>;
 
 namespace ExtendedAPI {
 
+// How an absent text reads once it has been formatted ("%@" of a null value).
+inline constexpr std::u16string_view k_nullText = u"(null)";
+
+// The text as a format's "%@" writes it: an absent text reads "(null)".
+Text formatted(const OptionalText& text);
+std::u16string_view formattedView(const OptionalText& text);
+
 // True for an absent text, the empty text and the exact text "(null)".
 bool isNilOrEmpty(const OptionalText& text);
 bool isNilOrEmpty(const Text& text);
@@ -54,9 +61,23 @@ uint64_t numberOfMatchesToRegex(const Text& pattern, const Text& text);
 // True when the path names an existing directory (symbolic links followed).
 bool isFolderAtPath(const Text& path);
 
-// The entry names of one folder in listing order, without "." and "..";
-// empty when the folder cannot be listed.
-std::vector<Text> folderEntryNames(const Text& folderPath);
+// One entry of a folder, with whether it is a folder (symbolic links followed).
+struct FolderEntry {
+    Text name;
+    bool isFolder = false;
+};
+struct FolderListing {
+    std::vector<FolderEntry> entries;  // in listing order, without "." and ".."
+    // Why the folder could not be listed (the system's text); empty when it was.
+    std::string failure;
+};
+// The entries of one folder. The kind of an entry is taken from the listing
+// where it tells (a regular file is never a folder) and asked of the file
+// system only for the others (links, unknown kinds).
+FolderListing listFolder(const Text& folderPath);
+
+// The system's text for an error number ("Permission denied").
+std::string errorText(int errorNumber);
 
 }  // namespace ExtendedAPI
 

@@ -1,25 +1,19 @@
 #include "Logic/SourceFilesProcessor.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
-#include <unordered_map>
+#include <utility>
 
 #include "APIExtensions/TextFile.h"
-#include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
+#include "APIExtensions/Utf8Codec.h"
+#include "Logic/BuildFileLists.h"
 #include "Logic/CodeParsers/HeaderSectionParser.h"
-#include "Logic/DataModels/ParsedSourceFile.h"
+#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/DataModels/ClassModel.h"
+#include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/Helpers/GeneratedFileNames.h"
-#include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/Helpers/OrderedParallelMap.h"
 #include "Logic/Helpers/SourceFileHelper.h"
 
@@ -27,151 +21,226 @@ namespace {
 
 constexpr char16_t kCollectorHeader[] = u"#import <KELP/NSObject+KLAttributesInternal.h>\n\n";
 
-// `hasGeneratedCode` of the first class model of each name, built once so that
-// checking every file of a large destination folder stays linear.
-class GeneratedClassIndex {
-public:
-    explicit GeneratedClassIndex(const std::vector<std::shared_ptr<ClassModel>>& classModels) {
-        for (const std::shared_ptr<ClassModel>& model : classModels) {
-            if (model && model->name.has_value()) _hasGeneratedCode.try_emplace(*model->name, model->hasGeneratedCode);
-        }
-    }
+// Creating files in one folder is serialised by the file system on that
+// folder's lock: a few writers at a time keep it busy, while a writer on
+// every core made a run that creates two thousand files half again as slow
+// as four writers did (15 cores, ext4).
+constexpr unsigned k_mostWriters = 4;
 
-    bool isActualFile(const Text& fileName) const {
-        Text className(fileName);
-        className.findAndReplace(Text(k_generatedFileNameSuffix), Text());
-        const auto found = _hasGeneratedCode.find(className);
-        return found != _hasGeneratedCode.end() && found->second;
-    }
-
-private:
-    std::unordered_map<Text, bool, TextHash> _hasGeneratedCode;
-};
-
-struct RunModels {
-    ClassModelsContainer classes;
-    ProtocolModelsContainer protocols;
-};
-
-// The models of the last run that the process ends with. Freeing a large
-// model object by object costs a sizeable share of a whole run, and the
-// process's exit returns the memory at once. A plain pointer, so that no
-// destructor frees them at exit after all; held here, they stay reachable,
-// so leak checkers do not count them.
-RunModels* modelsLeftToExit = nullptr;
-
-void runStages(RunModels& models, const Text& destinationPath, const Text& sourcePath, unsigned threadCount) {
-    SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(sourcePath, models.classes, models.protocols,
-                                                              threadCount);
-    SourceFilesProcessor::generateAttributeFactoriesIntoPath(destinationPath, models.classes, models.protocols,
-                                                             threadCount);
-    SourceFilesProcessor::generateCodeCollectorIntoPath(destinationPath, models.classes);
-    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(destinationPath, models.classes);
+Text failureLine(const char16_t* action, const Text& path, const std::string& reason) {
+    return Text(u"error: cannot ").append(action).append(u" ").append(path).append(u": ").append(
+        TextConversion::fromUtf8(reason));
 }
+
+// One file of the scan, read and parsed.
+struct ParsedFile {
+    ParsedSourceFile parsed;
+    bool wasRead = false;
+    std::string readFailure;
+};
 
 }  // namespace
 
-void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath) {
-    delete modelsLeftToExit;
-    modelsLeftToExit = nullptr;
-    auto models = std::make_unique<RunModels>();
-    runStages(*models, destinationPath, sourcePath, defaultThreadCount());
-    modelsLeftToExit = models.release();
+SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinationPath, const Text& sourcePath,
+                                                          const RunOptions& options) {
+    const unsigned threads = options.threadCount == 0 ? defaultThreadCount() : options.threadCount;
+    RunReport report;
+    ClassModelsContainer classes;
+    ProtocolModelsContainer protocols;
+    gatherClassesInfoFromSourceCodePath(sourcePath, classes, protocols, threads, report);
+    // Without every source, the plan would drop the classes of the files not
+    // read and delete their generated files.
+    if (report.readFailed) return report;
+
+    const ExtendedAPI::FolderListing listing = ExtendedAPI::listFolder(destinationPath);
+    if (!listing.failure.empty()) {
+        report.errors.push_back(failureLine(u"read", destinationPath, listing.failure));
+        report.readFailed = true;
+        return report;
+    }
+    const GenerationPlan plan = planGeneration(classes, protocols, listing.entries, threads);
+    report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, GeneratedFileNames::collectorFileName()));
+    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) {
+        report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, file.fileName));
+    }
+    if (options.checkOnly) {
+        comparePlan(plan, destinationPath, report);
+        return report;
+    }
+    applyPlan(plan, destinationPath, threads, report);
+    writeFileLists(options, report);
+    return report;
 }
 
-void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath,
-                                                              unsigned threadCount) {
-    RunModels models;
-    runStages(models, destinationPath, sourcePath, threadCount);
+void SourceFilesProcessor::writeFileLists(const RunOptions& options, RunReport& report) {
+    const auto write = [&report](const OptionalText& path, const BuildFileLists::ListText& list) {
+        if (!path.has_value()) return;
+        const TextFile::SaveResult saved =
+            list.failure.empty() ? TextFile::saveBytesIfChanged(list.bytes, *path)
+                                 : TextFile::SaveResult{TextFile::SaveStatus::failed, list.failure};
+        if (saved.status != TextFile::SaveStatus::failed) return;
+        report.errors.push_back(failureLine(u"write", *path, saved.failure));
+        report.writeFailed = true;
+    };
+    if (options.inputListPath) write(options.inputListPath, BuildFileLists::inputList(report.sourceFiles, options.fileListRoot));
+    if (options.outputListPath) {
+        write(options.outputListPath, BuildFileLists::outputList(report.generatedFiles, options.fileListRoot));
+    }
+    if (options.dependencyFilePath) {
+        write(options.dependencyFilePath, BuildFileLists::dependencyFile(report.generatedFiles, report.sourceFiles));
+    }
+}
+
+void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath) {
+    run(destinationPath, sourcePath, RunOptions{});
 }
 
 unsigned SourceFilesProcessor::defaultThreadCount() { return OrderedParallelMap::usableCoreCount(); }
 
 void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
-                                                               ProtocolModelsContainer& protocols,
-                                                               unsigned threadCount) {
-    const std::vector<Text> files = SourceFileHelper::sourceCodeFilesFromPath(sourcePath);
+                                                               ProtocolModelsContainer& protocols, unsigned threadCount,
+                                                               RunReport& report) {
+    SourceFileHelper::SourceScan scan = SourceFileHelper::scanSourceCodeFolder(sourcePath);
     // Files are parsed apart; their models are added strictly in file order,
-    // the only order in which merging gives the one-thread result.
+    // the only order in which merging gives the one-thread result. Every file
+    // is tried, so that each unreadable one gets its line.
     OrderedParallelMap::run<PreprocessingScratch>(
-        files.size(), threadCount,
-        [&files](PreprocessingScratch& scratch, size_t index) {
-            ParsedSourceFile parsed(files[index]);
-            const OptionalText text = TextFile::loadTextFile(files[index]);
-            if (!ExtendedAPI::isNilOrEmpty(text)) HeaderSectionParser::parseSourceCode(text, parsed, false, &scratch);
-            return parsed;
+        scan.files.size(), threadCount,
+        [&scan](PreprocessingScratch& scratch, size_t index) {
+            ParsedFile file{ParsedSourceFile(scan.files[index])};
+            TextFile::LoadResult loaded = TextFile::readTextFile(scan.files[index]);
+            file.readFailure = std::move(loaded.failure);
+            file.wasRead = loaded.text.has_value();
+            if (!ExtendedAPI::isNilOrEmpty(loaded.text)) {
+                HeaderSectionParser::parseSourceCode(loaded.text, file.parsed, /*skipImports=*/false, &scratch);
+            }
+            return file;
         },
-        [&](size_t, ParsedSourceFile&& parsed) { HeaderSectionParser::addParsedModels(parsed, classes, protocols); });
+        [&](size_t index, ParsedFile&& file) {
+            if (!file.readFailure.empty()) {
+                report.errors.push_back(failureLine(u"read", scan.files[index], file.readFailure));
+                report.readFailed = true;
+            }
+            if (file.wasRead) report.sourceFiles.push_back(scan.files[index]);
+            HeaderSectionParser::addParsedModels(file.parsed, classes, protocols);
+        });
+    // Folders are reported after the files: the scan meets them first, but a
+    // run stops for either alike.
+    for (const SourceFileHelper::ScanFailure& failure : scan.failures) {
+        report.errors.push_back(failureLine(u"read", failure.path, failure.reason));
+        report.readFailed = true;
+    }
 }
 
 void SourceFilesProcessor::gatherClassInfoFromFile(const Text& path, ClassModelsContainer& classes,
                                                    ProtocolModelsContainer& protocols, bool skipImports) {
+    const OptionalText text = TextFile::loadTextFile(path);
+    if (ExtendedAPI::isNilOrEmpty(text)) return;
     ParsedSourceFile parsed(path);
-    gatherClassInfoFromFile(path, parsed, skipImports);
+    HeaderSectionParser::parseSourceCode(text, parsed, skipImports);
     HeaderSectionParser::addParsedModels(parsed, classes, protocols);
 }
 
-void SourceFilesProcessor::gatherClassInfoFromFile(const Text& path, ParsedSourceFile& parsed, bool skipImports) {
-    const OptionalText text = TextFile::loadTextFile(path);
-    if (ExtendedAPI::isNilOrEmpty(text)) return;
-    HeaderSectionParser::parseSourceCode(text, parsed, skipImports);
-}
+GenerationPlan SourceFilesProcessor::planGeneration(const ClassModelsContainer& classes,
+                                                    const ProtocolModelsContainer& protocols,
+                                                    const std::vector<ExtendedAPI::FolderEntry>& destinationEntries,
+                                                    unsigned threadCount) {
+    GenerationPlan plan;
+    plan.generatedFiles =
+        MainAttributesCodeGenerator::generateFilesForClasses(classes.classModels(), protocols.protocolModels(), threadCount);
+    plan.collectorBytes = Utf8Codec::encode(collectorText(plan.generatedFiles));
 
-void SourceFilesProcessor::generateAttributeFactoriesIntoPath(const Text& destinationPath,
-                                                              const ClassModelsContainer& classes,
-                                                              const ProtocolModelsContainer& protocols,
-                                                              unsigned threadCount) {
-    MainAttributesCodeGenerator::generateFilesForClasses(classes.classModels(), protocols.protocolModels(),
-                                                         destinationPath, threadCount);
-}
-
-void SourceFilesProcessor::generateCodeCollectorIntoPath(const Text& destinationPath, const ClassModelsContainer& classes) {
-    generateCodeCollectorIntoPath(destinationPath, classes.classModels());
-}
-
-void SourceFilesProcessor::generateCodeCollectorIntoPath(const Text& destinationPath,
-                                                         const std::vector<std::shared_ptr<ClassModel>>& classModels) {
-    Text text(kCollectorHeader);
-    for (const std::shared_ptr<ClassModel>& model : classModels) {
-        // A class whose file was never written must not be imported either.
-        if (!model || !model->hasGeneratedCode || !MainAttributesCodeGenerator::hasUsableFileName(*model)) continue;
-        text.append(u"#import \"").append(MainAttributesCodeGenerator::attrFileNameForClassModel(*model)).append(u"\"\n");
+    std::unordered_set<Text, TextHash> generatedClassNames;
+    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) {
+        generatedClassNames.insert(*file.classModel->name);
     }
-    const Text path = GeneratedFileNames::pathInFolder(destinationPath, Text(k_collectorFileName));
-    TextFile::saveTextIfChanged(text, path);
+    for (const ExtendedAPI::FolderEntry& entry : destinationEntries) {
+        plan.listedNames.insert(entry.name);
+        // Every rule only keeps an entry: hidden entries, folders, other
+        // endings (the collector file among them) and files of classes with
+        // generated code stay.
+        if (entry.name.startsWith(Text(u'.')) || entry.isFolder) continue;
+        if (!GeneratedFileNames::hasGeneratedFileSuffix(entry.name)) continue;
+        if (isActualFile(entry.name, generatedClassNames)) continue;
+        plan.staleFiles.push_back(entry.name);
+    }
+    return plan;
 }
 
-void SourceFilesProcessor::removeAbsoletedFactoriesFromPath(const Text& destinationPath,
-                                                            const ClassModelsContainer& classes) {
-    removeAbsoletedFactoriesFromPath(destinationPath, classes.classModels());
-}
+void SourceFilesProcessor::applyPlan(const GenerationPlan& plan, const Text& destinationPath, unsigned threadCount,
+                                     RunReport& report) {
+    const auto knowledge = [&plan](const Text& fileName) {
+        return plan.listedNames.count(fileName) != 0 ? TextFile::PathKnowledge::unknown
+                                                     : TextFile::PathKnowledge::notListed;
+    };
+    struct NoScratch {};
+    OrderedParallelMap::run<NoScratch>(
+        plan.generatedFiles.size(), std::min(threadCount, k_mostWriters),
+        [&](NoScratch&, size_t index) {
+            const MainAttributesCodeGenerator::GeneratedFile& file = plan.generatedFiles[index];
+            return TextFile::saveBytesIfChanged(file.bytes, GeneratedFileNames::pathInFolder(destinationPath, file.fileName),
+                                                knowledge(file.fileName));
+        },
+        [&](size_t index, TextFile::SaveResult&& saved) {
+            if (saved.status != TextFile::SaveStatus::failed) return;
+            report.errors.push_back(failureLine(
+                u"write", GeneratedFileNames::pathInFolder(destinationPath, plan.generatedFiles[index].fileName), saved.failure));
+            report.writeFailed = true;
+        });
 
-void SourceFilesProcessor::removeAbsoletedFactoriesFromPath(const Text& destinationPath,
-                                                            const std::vector<std::shared_ptr<ClassModel>>& classModels) {
-    const std::vector<Text> names = ExtendedAPI::folderEntryNames(destinationPath);
-    if (names.empty()) return;
-    const GeneratedClassIndex index(classModels);
-    const Text suffix(k_generatedFileNameSuffix);
-    for (const Text& name : names) {
-        // Every rule only keeps an entry, so their order cannot change what is
-        // deleted; the one that asks the file system comes last, for the few
-        // entries the others would delete.
-        if (name.startsWith(Text(u'.'))) continue;
-        if (!name.endsWith(suffix)) continue;
-        if (index.isActualFile(name)) continue;
+    const Text collector = GeneratedFileNames::collectorFileName();
+    const Text collectorPath = GeneratedFileNames::pathInFolder(destinationPath, collector);
+    const TextFile::SaveResult saved = TextFile::saveBytesIfChanged(plan.collectorBytes, collectorPath, knowledge(collector));
+    if (saved.status == TextFile::SaveStatus::failed) {
+        report.errors.push_back(failureLine(u"write", collectorPath, saved.failure));
+        report.writeFailed = true;
+    }
+
+    for (const Text& name : plan.staleFiles) {
         const Text path = GeneratedFileNames::pathInFolder(destinationPath, name);
-        if (ExtendedAPI::isFolderAtPath(path)) continue;
-        // A symbolic link is removed itself, never its target; a failure
-        // leaves the file for the next run.
-        TextFile::removeFile(path);
+        const std::string failure = TextFile::removeFile(path);
+        if (failure.empty()) continue;
+        report.errors.push_back(failureLine(u"remove", path, failure));
+        report.writeFailed = true;
     }
 }
 
-bool SourceFilesProcessor::isActualFile(const Text& fileName, const ClassModelsContainer& classes) {
-    return isActualFile(fileName, classes.classModels());
+void SourceFilesProcessor::comparePlan(const GenerationPlan& plan, const Text& destinationPath, RunReport& report) {
+    std::vector<std::pair<Text, Text>> differences;  // path, line
+    const auto compare = [&](const Text& fileName, const std::string& bytes) {
+        const Text path = GeneratedFileNames::pathInFolder(destinationPath, fileName);
+        const TextFile::CompareResult found = TextFile::compareBytesWithFile(bytes, path);
+        switch (found.state) {
+            case TextFile::FileComparison::same: return;
+            case TextFile::FileComparison::missing: differences.emplace_back(path, Text(u"would create ").append(path)); return;
+            case TextFile::FileComparison::different: differences.emplace_back(path, Text(u"would update ").append(path)); return;
+            case TextFile::FileComparison::failed:
+                report.errors.push_back(failureLine(u"read", path, found.failure));
+                report.readFailed = true;
+                return;
+        }
+    };
+    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) compare(file.fileName, file.bytes);
+    compare(GeneratedFileNames::collectorFileName(), plan.collectorBytes);
+    for (const Text& name : plan.staleFiles) {
+        const Text path = GeneratedFileNames::pathInFolder(destinationPath, name);
+        differences.emplace_back(path, Text(u"would remove ").append(path));
+    }
+    // By the bytes of the paths, as the file lists are sorted.
+    std::sort(differences.begin(), differences.end(), [](const auto& a, const auto& b) {
+        return TextConversion::fileSystemBytes(a.first) < TextConversion::fileSystemBytes(b.first);
+    });
+    for (auto& [path, line] : differences) report.differences.push_back(std::move(line));
 }
 
-bool SourceFilesProcessor::isActualFile(const Text& fileName,
-                                        const std::vector<std::shared_ptr<ClassModel>>& classModels) {
-    return GeneratedClassIndex(classModels).isActualFile(fileName);
+Text SourceFilesProcessor::collectorText(const std::vector<MainAttributesCodeGenerator::GeneratedFile>& generatedFiles) {
+    Text text(kCollectorHeader);
+    for (const MainAttributesCodeGenerator::GeneratedFile& file : generatedFiles) {
+        text.append(u"#import \"").append(file.fileName).append(u"\"\n");
+    }
+    return text;
+}
+
+bool SourceFilesProcessor::isActualFile(const Text& fileName, const std::unordered_set<Text, TextHash>& generatedClassNames) {
+    return generatedClassNames.count(GeneratedFileNames::classNameOfGeneratedFile(fileName)) != 0;
 }

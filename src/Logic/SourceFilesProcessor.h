@@ -1,23 +1,31 @@
 // The processing driver: one run reads every source file below the source
-// folder into one model of classes and protocols, then writes the generated
-// files, the collector file, and removes stale generated files.
+// folder into one model of classes and protocols, plans what the destination
+// folder must hold, and applies the plan: the generated files, the collector
+// file, the removal of stale generated files.
 //
-// The four stages run one after the other, so every file is parsed before any
-// output is written. Files are parsed on several threads, each file into its
-// own ordered list of finished models; those lists are added to the run's
-// containers on one thread, in file order, so the models are merged in
-// exactly the order of a one-thread run and the output is the same bytes.
+// A run is parse -> merge -> plan -> apply. Files are parsed on several
+// threads, each file into its own ordered record of finished models; the
+// records are added to the run's containers on one thread, in file order, so
+// the models are merged exactly as in a one-thread run. The plan is a value
+// computed from the containers and the destination's listing (planGeneration);
+// the command-line run applies it, the check mode compares it with the
+// folder, and the fuzz targets and benchmarks build it the same way: nothing
+// else assembles a run.
 //
-// The stages after parsing take the run's containers; each also has a form
-// over the plain list of class models, which is all they read.
+// Failures are reported, never taken for success. A source file or folder
+// that exists but cannot be read makes the run write and delete nothing: a
+// run that went on without it would remove the generated files of its
+// classes. A generated file that cannot be written, or a stale one that
+// cannot be removed, is reported and the run goes on with the others. Each
+// failure is one line in the form build logs show as an error.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/GenerationPlan.h"
 
-class ClassModel;
 class ClassModelsContainer;
 class ParsedSourceFile;
 class ProtocolModelsContainer;
@@ -26,52 +34,86 @@ class SourceFilesProcessor final {
 public:
     SourceFilesProcessor() = delete;
 
-    // The whole run of the command line, on every usable core. Note the
-    // argument order: destination first, source second. The run's models are
-    // kept until the process exits (or the next such run), which frees them
-    // faster than taking them apart.
-    static void generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath);
-    // The same with a given number of threads (1 works on the calling thread only).
-    static void generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath,
-                                                   unsigned threadCount);
+    struct RunOptions {
+        // Threads to use; 0 for every usable core.
+        unsigned threadCount = 0;
+        // Compute what the run would write and delete and compare it with the
+        // destination, touching nothing (no file list either).
+        bool checkOnly = false;
+        // Where to write the list of the source files read, the list of the
+        // generated files and the dependency file (BuildFileLists); none
+        // when absent.
+        OptionalText inputListPath;
+        OptionalText outputListPath;
+        OptionalText dependencyFilePath;
+        // The folder below which the two lists name paths by "$(SRCROOT)/".
+        OptionalText fileListRoot;
+    };
 
-    // Stage 1: parses every source file below the folder into the containers,
-    // in the order of the source scan.
+    // What a run met, for the front end to print and to end with.
+    struct RunReport {
+        // "error: cannot read PATH: REASON", "error: cannot write PATH:
+        // REASON", "error: cannot remove PATH: REASON", in the order met.
+        std::vector<Text> errors;
+        // Check only: "would create PATH", "would update PATH", "would remove
+        // PATH", sorted by path.
+        std::vector<Text> differences;
+        // The source files the run read, in the order of the scan.
+        std::vector<Text> sourceFiles;
+        // The files the run generates, as paths in the destination: the
+        // collector first, then the generated files in class order.
+        std::vector<Text> generatedFiles;
+        bool readFailed = false;
+        bool writeFailed = false;
+    };
+
+    // The whole run; see the header. Note the argument order: destination
+    // first, source second.
+    static RunReport run(const Text& destinationPath, const Text& sourcePath, const RunOptions& options);
+
+    // The whole run on every usable core, its report left aside.
+    static void generateAttributeFactoriesIntoPath(const Text& destinationPath, const Text& sourcePath);
+
+    // The number of threads a run uses by default: the cores the process may
+    // run on.
+    static unsigned defaultThreadCount();
+
+    // Parses every source file below the folder into the containers, in the
+    // order of the source scan; the report gets the files read and every
+    // read failure.
     static void gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
-                                                    ProtocolModelsContainer& protocols, unsigned threadCount = 1);
+                                                    ProtocolModelsContainer& protocols, unsigned threadCount,
+                                                    RunReport& report);
     // Loads one file and parses it into the containers; a file that cannot be
     // loaded or is empty leaves no trace.
     static void gatherClassInfoFromFile(const Text& path, ClassModelsContainer& classes,
                                         ProtocolModelsContainer& protocols, bool skipImports);
-    // The same, recording the file's finished models instead of adding them.
-    static void gatherClassInfoFromFile(const Text& path, ParsedSourceFile& parsed, bool skipImports);
 
-    // The number of threads a run uses: the cores the process may run on.
-    static unsigned defaultThreadCount();
+    // The plan of a run over the merged containers and the destination's
+    // entries. Reads the models and changes none of them.
+    static GenerationPlan planGeneration(const ClassModelsContainer& classes, const ProtocolModelsContainer& protocols,
+                                         const std::vector<ExtendedAPI::FolderEntry>& destinationEntries,
+                                         unsigned threadCount);
 
-    // Writes the generated file of every class that has attributes, folding
-    // in the protocols it adopts and marking it `hasGeneratedCode`.
-    static void generateAttributeFactoriesIntoPath(const Text& destinationPath, const ClassModelsContainer& classes,
-                                                   const ProtocolModelsContainer& protocols, unsigned threadCount = 1);
+    // Writes the plan's files that changed and removes its stale files, on up
+    // to `threadCount` threads; every failure goes to the report.
+    static void applyPlan(const GenerationPlan& plan, const Text& destinationPath, unsigned threadCount,
+                          RunReport& report);
 
-    // Writes the collector file, which imports the generated file of every
-    // marked class in list order, when its text changed (also when no class
-    // is marked).
-    static void generateCodeCollectorIntoPath(const Text& destinationPath, const ClassModelsContainer& classes);
-    static void generateCodeCollectorIntoPath(const Text& destinationPath,
-                                              const std::vector<std::shared_ptr<ClassModel>>& classModels);
+    // What applying the plan would change, as the report's differences; an
+    // existing file that cannot be read is a read failure.
+    static void comparePlan(const GenerationPlan& plan, const Text& destinationPath, RunReport& report);
 
-    // Deletes the generated files at the top level of the destination folder
-    // that belong to no marked class. Hidden entries, folders, files with any
-    // other ending (the collector file among them) and subfolders' contents are
-    // kept; a generated file that is a symbolic link loses the link, never
-    // the file it points at.
-    static void removeAbsoletedFactoriesFromPath(const Text& destinationPath, const ClassModelsContainer& classes);
-    static void removeAbsoletedFactoriesFromPath(const Text& destinationPath,
-                                                 const std::vector<std::shared_ptr<ClassModel>>& classModels);
+    // The collector file's text for the given generated files: the framework
+    // header, an empty line, and one import per generated file, in order.
+    static Text collectorText(const std::vector<MainAttributesCodeGenerator::GeneratedFile>& generatedFiles);
 
-    // True when the generated file name (without folder) belongs to a class
-    // with generated code: the first class of that name decides.
-    static bool isActualFile(const Text& fileName, const ClassModelsContainer& classes);
-    static bool isActualFile(const Text& fileName, const std::vector<std::shared_ptr<ClassModel>>& classModels);
+    // Writes the file lists the options ask for, each only when its text
+    // changed; a list that cannot be made or written is a write failure.
+    static void writeFileLists(const RunOptions& options, RunReport& report);
+
+    // True when the generated file name (without folder) belongs to one of the
+    // classes with generated code: the class named by the file name with the
+    // suffix removed.
+    static bool isActualFile(const Text& fileName, const std::unordered_set<Text, TextHash>& generatedClassNames);
 };

@@ -1,19 +1,88 @@
 #include "Tools/CommandLineFrontEnd.h"
 
+#include <cstring>
+
 #include "Logic/SourceFilesProcessor.h"
 #include "Tools/Console.h"
 
+#ifndef KELP_VERSION
+#error "KELP_VERSION is set by the build from the project's version"
+#endif
+
+namespace {
+
+// A switch beyond the two folders that takes a value.
+struct ValueSwitch {
+    const char16_t* name;
+    OptionalText SourceFilesProcessor::RunOptions::*field;
+};
+
+constexpr ValueSwitch kValueSwitches[] = {
+    {u"-inputs", &SourceFilesProcessor::RunOptions::inputListPath},
+    {u"-outputs", &SourceFilesProcessor::RunOptions::outputListPath},
+    {u"-depfile", &SourceFilesProcessor::RunOptions::dependencyFilePath},
+    {u"-filelist-root", &SourceFilesProcessor::RunOptions::fileListRoot},
+};
+
+bool isOnlyArgument(const VUNArgumentResolver& resolver, std::initializer_list<const char16_t*> switches) {
+    if (resolver.cmdLineArguments().size() != 1) return false;
+    for (const char16_t* each : switches) {
+        if (resolver.cmdLineArguments().front() == Text(each)) return true;
+    }
+    return false;
+}
+
+// The options of the run, or false after printing the error line of a
+// value switch given without its value.
+bool readOptions(const VUNArgumentResolver& resolver, SourceFilesProcessor::RunOptions& options) {
+    options.checkOnly = resolver.hasSwitch(Text(u"-check"));
+    for (const ValueSwitch& each : kValueSwitches) {
+        OptionalText value = resolver.exactSwitchValue(Text(each.name));
+        if (value.has_value() && value->isEmpty()) {
+            Console::writeLine(Text(u"ERROR: Value of ").append(each.name).append(u" was not specified"));
+            return false;
+        }
+        options.*each.field = std::move(value);
+    }
+    return true;
+}
+
+void printErrors(const SourceFilesProcessor::RunReport& report) {
+    for (const Text& line : report.errors) Console::writeErrorLine(line);
+}
+
+}  // namespace
+
 int CommandLineFrontEnd::run(int argc, const char* const* argv) {
     VUNArgumentResolver resolver(argv, argc);
-    if (!isValidParameters(resolver)) {
+    if (isOnlyArgument(resolver, {u"-help", u"--help", u"-h"})) {
+        PrintHelp();
+        return k_success;
+    }
+    if (isOnlyArgument(resolver, {u"-version", u"--version"})) {
+        PrintVersion();
+        return k_success;
+    }
+    SourceFilesProcessor::RunOptions options;
+    if (!isValidParameters(resolver) || !readOptions(resolver, options)) {
         PrintUsage();
-        return 1;
+        return k_usageError;
+    }
+    // The values were checked above, so both are present here.
+    const Text& destination = *resolver.destinationPath();
+    const Text& source = *resolver.sourcePath();
+    if (options.checkOnly) {
+        const SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
+        for (const Text& line : report.differences) Console::writeLine(line);
+        printErrors(report);
+        if (report.readFailed || report.writeFailed) return k_ioFailure;
+        return report.differences.empty() ? k_success : k_checkFoundDifferences;
     }
     NotifyAboutStartProcessing(resolver);
-    // The values were checked above, so both are present here.
-    SourceFilesProcessor::generateAttributeFactoriesIntoPath(*resolver.destinationPath(), *resolver.sourcePath());
+    const SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
+    printErrors(report);
     NotifyAboutFinishProcessing(resolver);
-    return 0;
+    return report.readFailed || report.writeFailed ? k_ioFailure : k_success;
 }
 
 bool CommandLineFrontEnd::isValidParameters(VUNArgumentResolver& resolver) {
@@ -40,8 +109,8 @@ bool CommandLineFrontEnd::isValidParameters(VUNArgumentResolver& resolver) {
 
 void CommandLineFrontEnd::NotifyAboutStartProcessing(VUNArgumentResolver& resolver) {
     Console::writeLine(Text(u"Start source code processing"));
-    Console::writeLine(Text(u"Source code directory:") + resolver.sourcePath().value_or(Text(u"(null)")));
-    Console::writeLine(Text(u"Directory for generated code:") + resolver.destinationPath().value_or(Text(u"(null)")));
+    Console::writeLine(Text(u"Source code directory:") + ExtendedAPI::formatted(resolver.sourcePath()));
+    Console::writeLine(Text(u"Directory for generated code:") + ExtendedAPI::formatted(resolver.destinationPath()));
     Console::writeLine(Text());
 }
 
@@ -57,7 +126,33 @@ void CommandLineFrontEnd::PrintUsage() {
     Console::writeLine(Text());
     Console::writeLine(Text(u"Usage:"));
     Console::writeLine(Text());
-    Console::writeLine(Text(u"KELPAttributesCodeGenerator \u2013src=path to folder with source code "
-                            u"\u2013dst=path to destination folder where need to create attributes code"));
+    // ASCII hyphens, as the switches must be typed: a usage line pasted back
+    // must work.
+    Console::writeLine(Text(u"KELPAttributesCodeGenerator -src=path to folder with source code "
+                            u"-dst=path to destination folder where need to create attributes code"));
     Console::writeLine(Text());
+}
+
+void CommandLineFrontEnd::PrintHelp() {
+    PrintUsage();
+    for (const char16_t* line : {
+             u"Options:",
+             u"  -check               compare the destination folder with what a run would write and",
+             u"                       delete, change nothing, and print one line per difference",
+             u"  -inputs=FILE         write the list of the source files read (.xcfilelist)",
+             u"  -outputs=FILE        write the list of the generated files, the collector first (.xcfilelist)",
+             u"  -depfile=FILE        write a Makefile-style dependency file of the generated files",
+             u"  -filelist-root=DIR   write paths below DIR in the two lists as $(SRCROOT)/...",
+             u"  -help, --help, -h    print this text",
+             u"  -version, --version  print the version",
+             u"",
+             u"Exit status: 0 success, 1 usage error, 2 a source could not be read or an output not",
+             u"written (each failure is one line on standard error), 3 -check found differences.",
+         }) {
+        Console::writeLine(Text(line));
+    }
+}
+
+void CommandLineFrontEnd::PrintVersion() {
+    Console::writeLine(Text(u"KELPAttributesCodeGenerator ").append(TextConversion::fromUtf8(KELP_VERSION)));
 }

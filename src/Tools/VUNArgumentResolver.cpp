@@ -55,6 +55,21 @@ OptionalText VUNArgumentResolver::valueFromArgument(const Text& argument) {
     return Text(argument, valueStart, valueEnd - valueStart);
 }
 
+bool VUNArgumentResolver::hasSwitch(const Text& switchText) const {
+    for (const Text& argument : _cmdLineArguments) {
+        if (argument == switchText) return true;
+    }
+    return false;
+}
+
+OptionalText VUNArgumentResolver::exactSwitchValue(const Text& switchName) const {
+    const Text head = Text(switchName).append(char16_t(u'='));
+    for (const Text& argument : _cmdLineArguments) {
+        if (argument.startsWith(head)) return Text(argument, head.length());
+    }
+    return std::nullopt;
+}
+
 bool VUNArgumentResolver::isTrimmedCharacter(UChar32 character) {
     if (character == 0x09 || (character >= 0x0A && character <= 0x0D) || character == 0x85) return true;
     const int8_t category = u_charType(character);

@@ -31,6 +31,14 @@ public:
     // end); absent when the argument holds no "=".
     static OptionalText valueFromArgument(const Text& argument);
 
+    // True when an argument is exactly `switchText` (the switches beyond the
+    // two folders are matched whole, never by prefix).
+    bool hasSwitch(const Text& switchText) const;
+    // The value of the first argument that is `switchName` followed by "=":
+    // everything after that "=" (a path may hold "=" too); absent when no
+    // argument is.
+    OptionalText exactSwitchValue(const Text& switchName) const;
+
     // The white space and line breaks trimmed from both ends of an argument:
     // Zs, Zl, Zp, tab, U+000A to U+000D and U+0085.
     static bool isTrimmedCharacter(UChar32 character);

@@ -1,3 +1,5 @@
+// The plan of a run as a value (generated files, collector, stale files) and
+// the two ways it meets the destination folder: applied, and compared.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,119 +19,145 @@ using namespace TestModels;
 
 namespace {
 
-using Classes = std::vector<std::shared_ptr<ClassModel>>;
+using Entries = std::vector<ExtendedAPI::FolderEntry>;
+using Names = std::vector<std::string>;
 
-std::shared_ptr<ClassModel> marked(const std::string& name, bool hasGeneratedCode = true) {
-    auto model = classModel(name);
-    model->hasGeneratedCode = hasGeneratedCode;
-    return model;
+struct Models {
+    ClassModelsContainer classes;
+    ProtocolModelsContainer protocols;
+};
+
+std::unique_ptr<Models> modelsOf(const std::vector<std::shared_ptr<ClassModel>>& classes) {
+    auto models = std::make_unique<Models>();
+    for (const auto& model : classes) models->classes.addClassModel(model);
+    return models;
+}
+
+GenerationPlan planOf(const Models& models, const Entries& entries = {}) {
+    return SourceFilesProcessor::planGeneration(models.classes, models.protocols, entries, 1);
+}
+
+Names fileNames(const GenerationPlan& plan) {
+    Names names;
+    for (const auto& file : plan.generatedFiles) names.push_back(utf8(file.fileName));
+    return names;
+}
+
+Names staleNames(const GenerationPlan& plan) {
+    Names names;
+    for (const Text& name : plan.staleFiles) names.push_back(utf8(name));
+    return names;
+}
+
+Entries files(std::initializer_list<const char*> names) {
+    Entries entries;
+    for (const char* name : names) entries.push_back({text(name), false});
+    return entries;
+}
+
+std::vector<std::string> lines(const std::vector<Text>& texts, const std::string& folder) {
+    std::vector<std::string> result;
+    for (const Text& each : texts) {
+        std::string line = utf8(each);
+        const size_t at = line.find(folder);
+        if (at != std::string::npos) line.replace(at, folder.size(), "DST");
+        result.push_back(line);
+    }
+    return result;
+}
+
+SourceFilesProcessor::RunReport applied(const GenerationPlan& plan, const TemporaryFolder& folder) {
+    SourceFilesProcessor::RunReport report;
+    SourceFilesProcessor::applyPlan(plan, folder.text(), 2, report);
+    return report;
 }
 
 }  // namespace
 
-TEST(SourceFilesProcessor, WorkedExampleOutputFolder) {
-    TemporaryFolder folder;
-    const Classes classes{workedExampleFoo()};
-    MainAttributesCodeGenerator::generateFilesForClasses(classes, {}, folder.text());
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), classes);
-    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(folder.text(), classes);
-
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Foo+KLAttributes.m", "KELPGeneratedAttribute.m"}));
-    for (const std::string name : {"Foo+KLAttributes.m", "KELPGeneratedAttribute.m"}) {
-        EXPECT_TRUE(GoldenFile::matches("worked-example/expected/" + name, folder.read(name)));
-    }
+TEST(SourceFilesProcessor, WorkedExamplePlan) {
+    const auto models = modelsOf({workedExampleFoo()});
+    const GenerationPlan plan = planOf(*models);
+    ASSERT_EQ(fileNames(plan), (Names{"Foo+KLAttributes.m"}));
+    EXPECT_TRUE(GoldenFile::matches("worked-example/expected/Foo+KLAttributes.m", plan.generatedFiles[0].bytes));
+    EXPECT_TRUE(GoldenFile::matches("worked-example/expected/KELPGeneratedAttribute.m", plan.collectorBytes));
+    EXPECT_TRUE(plan.staleFiles.empty());
 }
 
-TEST(SourceFilesProcessor, StagesOverTheContainers) {
-    // Empty containers: no generated file, the collector with its header only.
-    TemporaryFolder folder;
-    folder.write("Gone+KLAttributes.m", "old");
-    const ClassModelsContainer classes;
-    const ProtocolModelsContainer protocols;
-    SourceFilesProcessor::generateAttributeFactoriesIntoPath(folder.text(), classes, protocols);
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), classes);
-    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(folder.text(), classes);
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"KELPGeneratedAttribute.m"}));
-    EXPECT_FALSE(SourceFilesProcessor::isActualFile(text("Gone+KLAttributes.m"), classes));
-}
-
-TEST(SourceFilesProcessor, CollectorImportsTheMarkedClassesInOrder) {
-    TemporaryFolder folder;
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), Classes{});
-    EXPECT_EQ(folder.read("KELPGeneratedAttribute.m"), "#import <KELP/NSObject+KLAttributesInternal.h>\n\n");
-
+TEST(SourceFilesProcessor, CollectorImportsTheGeneratedClassesInOrder) {
+    EXPECT_EQ(planOf(*modelsOf({})).collectorBytes, "#import <KELP/NSObject+KLAttributesInternal.h>\n\n");
     auto nameless = std::make_shared<ClassModel>();
-    nameless->hasGeneratedCode = true;
-    const Classes classes{marked("Foo"), marked("Skipped", false), nameless, marked("(null)"), marked("a/b"), marked("Bar")};
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), classes);
-    EXPECT_EQ(folder.read("KELPGeneratedAttribute.m"),
+    nameless->attributeModels = container({attribute("A")});
+    const auto models = modelsOf({classModel("Foo", {attribute("A")}), classModel("Plain"), nameless,
+                                  classModel("(null)", {attribute("A")}), classModel("a/b", {attribute("A")}),
+                                  classModel("Bar", {attribute("B")})});
+    EXPECT_EQ(planOf(*models).collectorBytes,
               "#import <KELP/NSObject+KLAttributesInternal.h>\n\n"
               "#import \"Foo+KLAttributes.m\"\n"
               "#import \"Bar+KLAttributes.m\"\n");
 }
 
-TEST(SourceFilesProcessor, CollectorIsNotRewrittenWhenUnchanged) {
+TEST(SourceFilesProcessor, StaleFilesAreGeneratedFilesOfNoGeneratedClass) {
+    const auto models = modelsOf({classModel("Foo", {attribute("A")}), classModel("Plain"), classModel("Baz", {attribute("B")})});
+    Entries entries = files({
+        "Foo+KLAttributes.m",                 // class with generated code
+        "Foo+KLAttributes.m+KLAttributes.m",  // every occurrence of the suffix names the class
+        "KELPGeneratedAttribute.m",           // the collector file
+        ".Hidden+KLAttributes.m",             // hidden
+        "Foo+KLAttributes.h",                 // other ending
+        "foo+klattributes.m",                 // the suffix test is case-sensitive
+        "Foo+KLAttributes.m.orig", "notes.txt",
+        "Gone+KLAttributes.m", "Plain+KLAttributes.m", "+KLAttributes.m", "(null)+KLAttributes.m", "foo+KLAttributes.m",
+    });
+    entries.push_back({text("Folder+KLAttributes.m"), true});
+    const GenerationPlan plan = planOf(*models, entries);
+    EXPECT_EQ(staleNames(plan), (Names{"Gone+KLAttributes.m", "Plain+KLAttributes.m", "+KLAttributes.m",
+                                       "(null)+KLAttributes.m", "foo+KLAttributes.m"}));
+    EXPECT_EQ(fileNames(plan), (Names{"Foo+KLAttributes.m", "Baz+KLAttributes.m"}));
+    EXPECT_EQ(plan.listedNames.size(), entries.size());
+}
+
+TEST(SourceFilesProcessor, ApplyWritesOnlyWhatChangedAndRemovesStaleFiles) {
     TemporaryFolder folder;
-    const Classes classes{marked("Foo")};
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), classes);
+    folder.write("Gone+KLAttributes.m", "old");
+    folder.write("notes.txt", "kept");
+    auto build = [](const std::string& customizer) {
+        auto foo = classModel("Foo");
+        addProperty(*foo, "level", {attribute("Range", {customizer})});
+        return modelsOf({foo, classModel("Bar", {attribute("Tag")})});
+    };
+    const auto first = build("minimum = 0");
+    EXPECT_TRUE(applied(planOf(*first, ExtendedAPI::listFolder(folder.text()).entries), folder).errors.empty());
+    EXPECT_EQ(folder.entries(), (Names{"Bar+KLAttributes.m", "Foo+KLAttributes.m", "KELPGeneratedAttribute.m", "notes.txt"}));
+    EXPECT_EQ(folder.read("Foo+KLAttributes.m"), planOf(*first).generatedFiles[0].bytes);
+
     const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-    std::filesystem::last_write_time(folder / "KELPGeneratedAttribute.m", past);
-
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), Classes{marked("Foo")});
-    EXPECT_EQ(std::filesystem::last_write_time(folder / "KELPGeneratedAttribute.m"), past);
-
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), Classes{marked("Foo"), marked("Bar")});
-    EXPECT_NE(std::filesystem::last_write_time(folder / "KELPGeneratedAttribute.m"), past);
-}
-
-TEST(SourceFilesProcessor, IsActualFileAsksTheFirstClassOfThatName) {
-    const Classes classes{marked("Foo"), marked("Bar", false), marked("Bar"), marked("Baz", false), marked("Foo", false)};
-    struct Row {
-        const char* fileName;
-        bool actual;
-    };
-    const Row rows[] = {
-        {"Foo+KLAttributes.m", true},
-        {"Bar+KLAttributes.m", false},  // the first Bar decides
-        {"Baz+KLAttributes.m", false},
-        {"Gone+KLAttributes.m", false},
-        {"Foo+KLAttributes.m+KLAttributes.m", true},  // every occurrence of the suffix is removed
-        {"foo+KLAttributes.m", false},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(SourceFilesProcessor::isActualFile(text(row.fileName), classes), row.actual) << row.fileName;
+    for (const char* name : {"Foo+KLAttributes.m", "Bar+KLAttributes.m", "KELPGeneratedAttribute.m"}) {
+        std::filesystem::last_write_time(folder / name, past);
     }
+    // Equal models touch nothing; one changed attribute rewrites that file alone.
+    applied(planOf(*build("minimum = 0"), ExtendedAPI::listFolder(folder.text()).entries), folder);
+    EXPECT_EQ(std::filesystem::last_write_time(folder / "Foo+KLAttributes.m"), past);
+    applied(planOf(*build("minimum = 1"), ExtendedAPI::listFolder(folder.text()).entries), folder);
+    EXPECT_NE(std::filesystem::last_write_time(folder / "Foo+KLAttributes.m"), past);
+    EXPECT_EQ(std::filesystem::last_write_time(folder / "Bar+KLAttributes.m"), past);
+    EXPECT_EQ(std::filesystem::last_write_time(folder / "KELPGeneratedAttribute.m"), past);
 }
 
-TEST(SourceFilesProcessor, StaleRemovalKeepsEverythingButStaleGeneratedFiles) {
+TEST(SourceFilesProcessor, ApplyReportsEachFailureAndGoesOn) {
     TemporaryFolder folder;
-    const std::vector<std::string> kept = {
-        "Foo+KLAttributes.m",           // class with generated code
-        "KELPGeneratedAttribute.m",     // the collector file
-        ".Hidden+KLAttributes.m",       // hidden
-        "Foo+KLAttributes.h",           // other ending
-        "foo+klattributes.m",           // the suffix test is case-sensitive
-        "Foo+KLAttributes.m.orig",
-        "notes.txt",
-    };
-    const std::vector<std::string> removed = {"Gone+KLAttributes.m", "Plain+KLAttributes.m", "+KLAttributes.m",
-                                              "(null)+KLAttributes.m"};
-    for (const std::string& name : kept) folder.write(name, "kept");
-    for (const std::string& name : removed) folder.write(name, "stale");
-    std::filesystem::create_directory(folder / "Folder+KLAttributes.m");
-    std::filesystem::create_directory(folder / "Sub");
-    folder.write("Sub/Gone+KLAttributes.m", "in a subfolder");
-
-    const Classes classes{marked("Foo"), marked("Plain", false), marked("(null)", false)};
-    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(folder.text(), classes);
-
-    for (const std::string& name : kept) EXPECT_TRUE(folder.exists(name)) << name;
-    for (const std::string& name : removed) EXPECT_FALSE(folder.exists(name)) << name;
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "Folder+KLAttributes.m"));
-    EXPECT_TRUE(folder.exists("Sub/Gone+KLAttributes.m"));
+    // A folder where a generated file must go cannot be replaced.
+    std::filesystem::create_directory(folder / "Foo+KLAttributes.m");
+    const auto models = modelsOf({classModel("Foo", {attribute("A")}), classModel("Bar", {attribute("B")})});
+    const auto report = applied(planOf(*models, ExtendedAPI::listFolder(folder.text()).entries), folder);
+    EXPECT_TRUE(report.writeFailed);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(lines(report.errors, folder.path()),
+              (Names{"error: cannot write DST/Foo+KLAttributes.m: Is a directory"}));
+    EXPECT_TRUE(folder.exists("Bar+KLAttributes.m"));
+    EXPECT_TRUE(folder.exists("KELPGeneratedAttribute.m"));
 }
 
-TEST(SourceFilesProcessor, StaleRemovalUnlinksSymbolicLinksNotTheirTargets) {
+TEST(SourceFilesProcessor, ApplyRemovesStaleLinksNotTheirTargets) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder / "dst");
     std::filesystem::create_directory(folder / "elsewhere");
@@ -137,37 +165,34 @@ TEST(SourceFilesProcessor, StaleRemovalUnlinksSymbolicLinksNotTheirTargets) {
     std::filesystem::create_symlink(folder / "elsewhere/Precious.m", folder / "dst/Gone+KLAttributes.m");
     std::filesystem::create_symlink(folder / "nowhere", folder / "dst/Dangling+KLAttributes.m");
     std::filesystem::create_symlink(folder / "elsewhere", folder / "dst/Linked+KLAttributes.m");
-
-    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(TextConversion::fromFileSystemBytes((folder / "dst").string()),
-                                                           Classes{});
-
-    EXPECT_EQ(folder.entries("dst"), (std::vector<std::string>{"Linked+KLAttributes.m"}));  // a link to a folder
+    const Text destination = TextConversion::fromFileSystemBytes((folder / "dst").string());
+    const auto models = modelsOf({});
+    SourceFilesProcessor::RunReport report;
+    SourceFilesProcessor::applyPlan(planOf(*models, ExtendedAPI::listFolder(destination).entries), destination, 1, report);
+    EXPECT_TRUE(report.errors.empty());
+    // A link to a folder counts as a folder.
+    EXPECT_EQ(folder.entries("dst"), (Names{"KELPGeneratedAttribute.m", "Linked+KLAttributes.m"}));
     EXPECT_EQ(folder.read("elsewhere/Precious.m"), "precious");
 }
 
-TEST(SourceFilesProcessor, StaleRemovalOfAMissingFolderDoesNothing) {
+TEST(SourceFilesProcessor, CompareTellsWhatApplyingWouldChange) {
     TemporaryFolder folder;
-    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(TextConversion::fromFileSystemBytes((folder / "missing").string()),
-                                                           Classes{});
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-}
+    const auto models = modelsOf({classModel("Foo", {attribute("A")}), classModel("Bar", {attribute("B")})});
+    folder.write("Bar+KLAttributes.m", "edited by hand");
+    folder.write("Gone+KLAttributes.m", "old");
+    const GenerationPlan plan = planOf(*models, ExtendedAPI::listFolder(folder.text()).entries);
 
-TEST(SourceFilesProcessor, RenamedOrEmptiedClassesLoseTheirFiles) {
-    // A run after Foo was renamed Baz and Bar lost its last attribute.
-    TemporaryFolder folder;
-    auto foo = classModel("Foo", {attribute("A")});
-    auto bar = classModel("Bar", {attribute("B")});
-    MainAttributesCodeGenerator::generateFilesForClasses({foo, bar}, {}, folder.text());
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), Classes{foo, bar});
+    SourceFilesProcessor::RunReport before;
+    SourceFilesProcessor::comparePlan(plan, folder.text(), before);
+    EXPECT_TRUE(before.errors.empty());
+    EXPECT_EQ(lines(before.differences, folder.path()),
+              (Names{"would update DST/Bar+KLAttributes.m", "would create DST/Foo+KLAttributes.m",
+                     "would remove DST/Gone+KLAttributes.m", "would create DST/KELPGeneratedAttribute.m"}));
+    EXPECT_EQ(folder.read("Bar+KLAttributes.m"), "edited by hand");
 
-    auto baz = classModel("Baz", {attribute("A")});
-    auto emptied = classModel("Bar");
-    const Classes next{baz, emptied};
-    MainAttributesCodeGenerator::generateFilesForClasses(next, {}, folder.text());
-    SourceFilesProcessor::generateCodeCollectorIntoPath(folder.text(), next);
-    SourceFilesProcessor::removeAbsoletedFactoriesFromPath(folder.text(), next);
-
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Baz+KLAttributes.m", "KELPGeneratedAttribute.m"}));
-    EXPECT_EQ(folder.read("KELPGeneratedAttribute.m"),
-              "#import <KELP/NSObject+KLAttributesInternal.h>\n\n#import \"Baz+KLAttributes.m\"\n");
+    applied(plan, folder);
+    SourceFilesProcessor::RunReport after;
+    SourceFilesProcessor::comparePlan(planOf(*models, ExtendedAPI::listFolder(folder.text()).entries), folder.text(), after);
+    EXPECT_TRUE(after.differences.empty());
+    EXPECT_TRUE(after.errors.empty());
 }

@@ -1,6 +1,6 @@
 // A run on many threads must write exactly what a run on one thread writes:
-// files are parsed apart, but their models are merged in file order, and
-// protocols are folded into classes in class order, on one thread.
+// files are parsed apart, but their models are merged in file order, and the
+// generated files are built apart from models that nothing changes.
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,15 +22,18 @@ using testsupport::TemporaryFolder;
 void expectSameOutputOnOneAndManyThreads(const std::string& source) {
     TemporaryFolder output;
     const std::string one = output.makeFolder("one");
-    SourceFilesProcessor::generateAttributeFactoriesIntoPath(TextConversion::fromFileSystemBytes(one),
-                                                             TextConversion::fromFileSystemBytes(source), 1);
+    SourceFilesProcessor::RunOptions options;
+    options.threadCount = 1;
+    EXPECT_TRUE(SourceFilesProcessor::run(TextConversion::fromFileSystemBytes(one), TextConversion::fromFileSystemBytes(source),
+                                          options)
+                    .errors.empty());
     EXPECT_GT(testsupport::folderFiles(one).size(), 1u);
     for (const unsigned threadCount : {2u, 3u, 8u}) {
         SCOPED_TRACE(threadCount);
         const std::string many = output.makeFolder("threads-" + std::to_string(threadCount));
-        SourceFilesProcessor::generateAttributeFactoriesIntoPath(TextConversion::fromFileSystemBytes(many),
-                                                                 TextConversion::fromFileSystemBytes(source),
-                                                                 threadCount);
+        options.threadCount = threadCount;
+        SourceFilesProcessor::run(TextConversion::fromFileSystemBytes(many), TextConversion::fromFileSystemBytes(source),
+                                  options);
         EXPECT_TRUE(testsupport::folderMatches(one, many));
     }
 }

@@ -21,9 +21,25 @@ const std::string kUsage =
     "\n"
     "Usage:\n"
     "\n"
-    "KELPAttributesCodeGenerator \xE2\x80\x93src=path to folder with source code \xE2\x80\x93"
-    "dst=path to destination folder where need to create attributes code\n"
+    "KELPAttributesCodeGenerator -src=path to folder with source code "
+    "-dst=path to destination folder where need to create attributes code\n"
     "\n";
+
+const std::string kHelp = kUsage +
+    "Options:\n"
+    "  -check               compare the destination folder with what a run would write and\n"
+    "                       delete, change nothing, and print one line per difference\n"
+    "  -inputs=FILE         write the list of the source files read (.xcfilelist)\n"
+    "  -outputs=FILE        write the list of the generated files, the collector first (.xcfilelist)\n"
+    "  -depfile=FILE        write a Makefile-style dependency file of the generated files\n"
+    "  -filelist-root=DIR   write paths below DIR in the two lists as $(SRCROOT)/...\n"
+    "  -help, --help, -h    print this text\n"
+    "  -version, --version  print the version\n"
+    "\n"
+    "Exit status: 0 success, 1 usage error, 2 a source could not be read or an output not\n"
+    "written (each failure is one line on standard error), 3 -check found differences.\n";
+
+const std::string kVersion = "KELPAttributesCodeGenerator 1.0.0\n";
 
 const std::string kNoSource = "ERROR: Path to source code was not specified\n" + kUsage;
 const std::string kNoDestination = "ERROR: Path to destination folder was not specified\n" + kUsage;
@@ -61,11 +77,14 @@ protected:
     void SetUp() override {
         folder.makeFolder("src");
         folder.makeFolder("dst");
+        folder.makeFolder("other");
+        folder.makeFolder("fresh");
         folder.makeFolder("Qu\xC3\xA9llen \xE2\x80\x93 \xE6\xBA\x90");  // "Quéllen – 源"
         folder.makeFolder("bad\xFF\xFE" "bytes");                       // not valid UTF-8
         folder.writeFile("file.txt", "not a folder");
         folder.makeLink("src", "link-to-src");
         folder.makeLink("missing", "dangling");
+        folder.writeFile("uptodate/KELPGeneratedAttribute.m", "#import <KELP/NSObject+KLAttributesInternal.h>\n\n");
     }
     TemporaryFolder folder;
 };
@@ -76,7 +95,7 @@ TEST_F(CommandLineTool, AnswersEveryArgumentCaseWithItsLinesAndStatus) {
         {"no arguments", {}, kNoSource, 1},
         {"only a source folder", {"-src=$T/src"}, kNoDestination, 1},
         {"only a destination folder", {"-dst=$T/dst"}, kNoSource, 1},
-        {"both folders", {"-src=$T/src", "-dst=$T/dst"}, valid, 0},
+        {"both folders", {"-src=$T/src", "-dst=$T/other"}, banners("$T/src", "$T/other"), 0},
         {"both folders, other order", {"-dst=$T/dst", "-src=$T/src"}, valid, 0},
         {"unknown arguments are ignored", {"-v", "-src=$T/src", "extra", "-dst=$T/dst"}, valid, 0},
         {"en dash switches as the usage shows them",
@@ -110,6 +129,24 @@ TEST_F(CommandLineTool, AnswersEveryArgumentCaseWithItsLinesAndStatus) {
          banners("$T/Qu\xC3\xA9llen \xE2\x80\x93 \xE6\xBA\x90", "$T/dst"), 0},
         {"folder name that is not valid UTF-8", {"-src=$T/bad\xFF\xFE" "bytes", "-dst=$T/dst"},
          banners("$T/bad\xFF\xFE" "bytes", "$T/dst"), 0},
+        {"the usage line pasted back", {"-src=$T/src", "-dst=$T/dst"}, valid, 0},
+        {"-help", {"-help"}, kHelp, 0},
+        {"--help", {"--help"}, kHelp, 0},
+        {"-h", {"-h"}, kHelp, 0},
+        {"-version", {"-version"}, kVersion, 0},
+        {"--version", {"--version"}, kVersion, 0},
+        {"help beside other arguments is an unknown argument", {"-help", "-src=$T/src", "-dst=$T/dst"}, valid, 0},
+        {"help beside a missing folder", {"--help", "-dst=$T/dst"}, kNoSource, 1},
+        {"help switches are matched exactly", {"-helpme"}, kNoSource, 1},
+        {"version switches are matched exactly", {"--versions"}, kNoSource, 1},
+        {"check with a missing folder", {"-check", "-src=$T/src"}, kNoDestination, 1},
+        {"check of an up-to-date destination", {"-check", "-src=$T/src", "-dst=$T/uptodate"}, "", 0},
+        {"check of a destination that lacks the collector", {"-check", "-src=$T/src", "-dst=$T/fresh"},
+         "would create $T/fresh/KELPGeneratedAttribute.m\n", 3},
+        {"check switch is matched exactly", {"-checked", "-src=$T/src", "-dst=$T/uptodate"},
+         banners("$T/src", "$T/uptodate"), 0},
+        {"a list switch without its value", {"-src=$T/src", "-dst=$T/dst", "-inputs="},
+         "ERROR: Value of -inputs was not specified\n" + kUsage, 1},
     };
     for (const ArgumentCase& argumentCase : cases) {
         SCOPED_TRACE(argumentCase.what);

@@ -28,7 +28,7 @@ std::string bannerLines(const std::string& source, const std::string& destinatio
 }
 
 ProcessResult runGuarded(const std::string& root, const std::string& source, const std::string& destination,
-                         RunAs user) {
+                         RunAs user, const ExpectedEnd& expected) {
     // The destination's path relative to the root, "" when it is the root.
     EXPECT_EQ(destination.compare(0, root.size(), root), 0) << destination << " is not below " << root;
     std::string destinationFolder;
@@ -41,9 +41,11 @@ ProcessResult runGuarded(const std::string& root, const std::string& source, con
     EXPECT_TRUE(result.started);
     EXPECT_FALSE(result.timedOut) << "the tool did not end within the time limit";
     EXPECT_EQ(result.signal, 0) << result.standardError;
-    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.exitStatus, expected.exitStatus) << result.standardError;
     EXPECT_EQ(result.standardOutput, bannerLines(source, destination));
-    EXPECT_EQ(result.standardError, "");
+    std::string errorLines;
+    for (const std::string& line : expected.errorLines) errorLines += line + "\n";
+    EXPECT_EQ(result.standardError, errorLines);
 
     const TreeSnapshot after = snapshotTree(root);
     auto isOutput = [&](const std::string& path, const EntryRecord* was, const EntryRecord* is) {

@@ -181,11 +181,11 @@ std::vector<Text> sectionElementNames(SectionKind kind, const List& list) {
     return names;
 }
 
-Text factoryMethod(SectionKind kind, const List& list) {
+Text factoryMethod(SectionKind kind, const List& list, const Text& className) {
     if (list.empty()) return Text();
     const std::vector<Text> names = sectionElementNames(kind, list);
     const Text factory = factoryName(kind);
-    const Text holder = list.back() ? holderName(*list.back()) : Text();
+    const Text& holder = className;
     const Text dictionary = format(u"attributes%@%@Dict", {holder, factory});
     Text text;
     text.append(format(u"+ (NSMutableDictionary *)KL_attributes%@ {\n", {factory}));
@@ -195,7 +195,7 @@ Text factoryMethod(SectionKind kind, const List& list) {
     text.append(format(u"        return %@;\n", {dictionary}));
     ExtendedAPI::appendLine(text, Text(u"    }"));
     ExtendedAPI::appendLine(text, Text(u"    "));
-    text.append(format(u"    NSMutableDictionary *dictionaryHolder = [super KL_attributes%@];\n", {factory}));
+    text.append(format(u"    NSMutableDictionary *dictionaryHolder = [[super KL_attributes%@] mutableCopy];\n", {factory}));
     ExtendedAPI::appendLine(text, Text(u"    "));
     ExtendedAPI::appendLine(text, Text(u"    if (!dictionaryHolder) {"));
     ExtendedAPI::appendLine(text, Text(u"        dictionaryHolder = [NSMutableDictionary dictionary];"));
@@ -231,7 +231,7 @@ List elements(const std::vector<std::shared_ptr<Model>>& models) {
 
 }  // namespace
 
-Text section(SectionKind kind, const List& list) {
+Text section(SectionKind kind, const List& list, const Text& className) {
     if (list.empty()) return Text();
     const std::vector<Text> names = sectionElementNames(kind, list);
     Text text;
@@ -239,16 +239,17 @@ Text section(SectionKind kind, const List& list) {
         if (list[index]) ExtendedAPI::appendLine(text, listCreatorMethod(kind, *list[index], names[index]));
     }
     if (text.isEmpty()) return Text();
-    ExtendedAPI::appendLine(text, factoryMethod(kind, list));
+    ExtendedAPI::appendLine(text, factoryMethod(kind, list, className));
     decorateSection(kind, text);
     return text;
 }
 
 Text classFile(const ClassModel& model) {
     Text text;
-    ExtendedAPI::appendLine(text, section(SectionKind::ivars, elements(model.fieldsList)));
-    ExtendedAPI::appendLine(text, section(SectionKind::properties, elements(model.propertiesList)));
-    ExtendedAPI::appendLine(text, section(SectionKind::methods, elements(model.methodsList)));
+    const Text className = formatted(model.name);
+    ExtendedAPI::appendLine(text, section(SectionKind::ivars, elements(model.fieldsList), className));
+    ExtendedAPI::appendLine(text, section(SectionKind::properties, elements(model.propertiesList), className));
+    ExtendedAPI::appendLine(text, section(SectionKind::methods, elements(model.methodsList), className));
     if (hasAttributes(&model)) {
         Text classSection = listCreatorMethod(SectionKind::classKind, model, elementName(SectionKind::classKind, model));
         if (!classSection.isEmpty()) {

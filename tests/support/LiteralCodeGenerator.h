@@ -30,8 +30,9 @@ Text attributesCreatingBody(const AttributeModelsContainer& attributes);
 Text listCreatorMethod(SectionKind kind, const AnnotatedElementModel& model, const Text& elementName);
 // The element names of a list after numbering the repeated list creator names.
 std::vector<Text> sectionElementNames(SectionKind kind, const std::vector<const AnnotatedElementModel*>& list);
-Text factoryMethod(SectionKind kind, const std::vector<const AnnotatedElementModel*>& list);
-Text section(SectionKind kind, const std::vector<const AnnotatedElementModel*>& list);
+// The factory method and the section of a list of the class `className`.
+Text factoryMethod(SectionKind kind, const std::vector<const AnnotatedElementModel*>& list, const Text& className);
+Text section(SectionKind kind, const std::vector<const AnnotatedElementModel*>& list, const Text& className);
 // The whole generated file of a class whose protocols are already folded in.
 Text classFile(const ClassModel& model);
 

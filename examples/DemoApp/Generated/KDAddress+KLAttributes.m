@@ -76,7 +76,7 @@
         return attributesKDAddressFactoriesForPropertiesDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForProperties];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForProperties] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];

@@ -34,7 +34,7 @@
         return attributesKDNetworkServiceFactoriesForIvarsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForIvars];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForIvars] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
@@ -97,7 +97,7 @@
         return attributesKDNetworkServiceFactoriesForMethodsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForMethods];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForMethods] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];

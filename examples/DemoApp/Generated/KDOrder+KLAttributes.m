@@ -87,25 +87,25 @@
 }
 
 + (NSMutableDictionary *)KL_attributesFactoriesForProperties {
-    NSMutableDictionary *attributesKDSerializableFactoriesForPropertiesDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDSerializableFactoriesForProperties"];
-    if (attributesKDSerializableFactoriesForPropertiesDict != nil) {
-        return attributesKDSerializableFactoriesForPropertiesDict;
+    NSMutableDictionary *attributesKDOrderFactoriesForPropertiesDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDOrderFactoriesForProperties"];
+    if (attributesKDOrderFactoriesForPropertiesDict != nil) {
+        return attributesKDOrderFactoriesForPropertiesDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForProperties];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForProperties] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
-        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDSerializableFactoriesForProperties"];
+        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDOrderFactoriesForProperties"];
     }
     
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDOrder_property_customer)] forKey:@"customer"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDOrder_property_state)] forKey:@"state"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDOrder_property_itemCodes)] forKey:@"itemCodes"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDSerializable_property_identifier)] forKey:@"identifier"];
-    attributesKDSerializableFactoriesForPropertiesDict = dictionaryHolder;  
+    attributesKDOrderFactoriesForPropertiesDict = dictionaryHolder;  
     
-    return attributesKDSerializableFactoriesForPropertiesDict;
+    return attributesKDOrderFactoriesForPropertiesDict;
 }
 
 
@@ -151,23 +151,23 @@
 }
 
 + (NSMutableDictionary *)KL_attributesFactoriesForMethods {
-    NSMutableDictionary *attributesKDSerializableFactoriesForMethodsDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDSerializableFactoriesForMethods"];
-    if (attributesKDSerializableFactoriesForMethodsDict != nil) {
-        return attributesKDSerializableFactoriesForMethodsDict;
+    NSMutableDictionary *attributesKDOrderFactoriesForMethodsDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDOrderFactoriesForMethods"];
+    if (attributesKDOrderFactoriesForMethodsDict != nil) {
+        return attributesKDOrderFactoriesForMethodsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForMethods];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForMethods] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
-        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDSerializableFactoriesForMethods"];
+        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDOrderFactoriesForMethods"];
     }
     
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDOrder_method_orderDidChange_p1)] forKey:@"orderDidChange:"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDSerializable_method_dictionaryRepresentation_p0)] forKey:@"dictionaryRepresentation"];
-    attributesKDSerializableFactoriesForMethodsDict = dictionaryHolder;  
+    attributesKDOrderFactoriesForMethodsDict = dictionaryHolder;  
     
-    return attributesKDSerializableFactoriesForMethodsDict;
+    return attributesKDOrderFactoriesForMethodsDict;
 }
 
 

@@ -59,7 +59,7 @@
         return attributesKDPersonFactoriesForIvarsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForIvars];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForIvars] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
@@ -192,16 +192,16 @@
 }
 
 + (NSMutableDictionary *)KL_attributesFactoriesForProperties {
-    NSMutableDictionary *attributesKDSerializableFactoriesForPropertiesDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDSerializableFactoriesForProperties"];
-    if (attributesKDSerializableFactoriesForPropertiesDict != nil) {
-        return attributesKDSerializableFactoriesForPropertiesDict;
+    NSMutableDictionary *attributesKDPersonFactoriesForPropertiesDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDPersonFactoriesForProperties"];
+    if (attributesKDPersonFactoriesForPropertiesDict != nil) {
+        return attributesKDPersonFactoriesForPropertiesDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForProperties];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForProperties] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
-        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDSerializableFactoriesForProperties"];
+        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDPersonFactoriesForProperties"];
     }
     
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDPerson_property_localizedTitle)] forKey:@"localizedTitle"];
@@ -210,9 +210,9 @@
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDPerson_property_age)] forKey:@"age"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDPerson_property_createdAt)] forKey:@"createdAt"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDSerializable_property_identifier)] forKey:@"identifier"];
-    attributesKDSerializableFactoriesForPropertiesDict = dictionaryHolder;  
+    attributesKDPersonFactoriesForPropertiesDict = dictionaryHolder;  
     
-    return attributesKDSerializableFactoriesForPropertiesDict;
+    return attributesKDPersonFactoriesForPropertiesDict;
 }
 
 
@@ -276,24 +276,24 @@
 }
 
 + (NSMutableDictionary *)KL_attributesFactoriesForMethods {
-    NSMutableDictionary *attributesKDSerializableFactoriesForMethodsDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDSerializableFactoriesForMethods"];
-    if (attributesKDSerializableFactoriesForMethodsDict != nil) {
-        return attributesKDSerializableFactoriesForMethodsDict;
+    NSMutableDictionary *attributesKDPersonFactoriesForMethodsDict = [[KLAttributeCacheManager attributeCache] objectForKey:@"KLKDPersonFactoriesForMethods"];
+    if (attributesKDPersonFactoriesForMethodsDict != nil) {
+        return attributesKDPersonFactoriesForMethodsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForMethods];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForMethods] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
-        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDSerializableFactoriesForMethods"];
+        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@"KLKDPersonFactoriesForMethods"];
     }
     
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDPerson_method_displayName_p0)] forKey:@"displayName"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDPerson_method_greetPerson_p2)] forKey:@"greetPerson:withText:"];
     [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_KDSerializable_method_dictionaryRepresentation_p0)] forKey:@"dictionaryRepresentation"];
-    attributesKDSerializableFactoriesForMethodsDict = dictionaryHolder;  
+    attributesKDPersonFactoriesForMethodsDict = dictionaryHolder;  
     
-    return attributesKDSerializableFactoriesForMethodsDict;
+    return attributesKDPersonFactoriesForMethodsDict;
 }
 
 

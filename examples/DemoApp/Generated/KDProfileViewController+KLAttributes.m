@@ -37,7 +37,7 @@
         return attributesKDProfileViewControllerFactoriesForIvarsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForIvars];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForIvars] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
@@ -98,7 +98,7 @@
         return attributesKDProfileViewControllerFactoriesForPropertiesDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForProperties];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForProperties] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
@@ -142,7 +142,7 @@
         return attributesKDProfileViewControllerFactoriesForMethodsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForMethods];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForMethods] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];

@@ -47,7 +47,7 @@ constexpr char16_t kFactoryHead[] =
         return $dictionary$;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributes$factory$];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributes$factory$] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
@@ -106,17 +106,15 @@ const CodeTemplate& sectionOpening() {
     return filled;
 }
 
-constexpr std::u16string_view kNullText = u"(null)";
 constexpr std::u16string_view kListPrefix = u"KL_attributes_list";
 constexpr std::u16string_view kListVariablePrefix = u"KL_attributes_list_";
 constexpr std::u16string_view kShortListPrefix = u"KLAL";
 
-// A text as a format's "%@" writes it, without copying it.
-std::u16string_view formattedView(const OptionalText& text) { return text.has_value() ? textView(*text) : kNullText; }
+using ExtendedAPI::formattedView;
 
 // The class type of an attribute as "%@" writes it; "(null)" for none.
 std::u16string_view classTypeView(const AttributeModel* attribute) {
-    return attribute ? formattedView(attribute->classType) : kNullText;
+    return attribute ? formattedView(attribute->classType) : ExtendedAPI::k_nullText;
 }
 
 // The name "attr" + n of the n-th attribute object of a list creator method.
@@ -231,6 +229,28 @@ void writeCacheKey(Sink& sink, std::u16string_view variable) {
     sink.append(variable.substr(copied));
 }
 
+
+// The units of a list creator method besides its attribute statements.
+size_t listCreatorLength(const Text& listCreator, const Text& listVariable, const Text& cacheKey, size_t bodyLength) {
+    const CodeTemplate& head = listCreatorHead();
+    const CodeTemplate& tail = listCreatorTail();
+    return head.literalLength() + tail.literalLength() + head.usesOfKey(0) * static_cast<size_t>(listCreator.length()) +
+           (head.usesOfKey(1) + tail.usesOfKey(0)) * static_cast<size_t>(listVariable.length()) +
+           (head.usesOfKey(2) + tail.usesOfKey(1)) * static_cast<size_t>(cacheKey.length()) + 20 + bodyLength;
+}
+
+// Appends a text and a line feed, or nothing for a text that isNilOrEmpty:
+// appendLine, taking the text over when the target is still empty.
+void appendLineTaking(Text& target, Text&& line) {
+    if (ExtendedAPI::isNilOrEmpty(line)) return;
+    if (target.isEmpty()) {
+        target = std::move(line);
+        target.append(char16_t(u'\n'));
+        return;
+    }
+    ExtendedAPI::appendLine(target, line);
+}
+
 }  // namespace
 
 const AttributesCodeGeneratorBase& AttributesCodeGeneratorBase::shared() {
@@ -240,96 +260,37 @@ const AttributesCodeGeneratorBase& AttributesCodeGeneratorBase::shared() {
 
 // Section ----------------------------------------------------------------------
 
-Text AttributesCodeGeneratorBase::generateCodeForModelsList(const ElementModelsList& list) const {
+Text AttributesCodeGeneratorBase::generateCodeForModelsList(const ElementModelsList& list, const Text& className) const {
     if (list.empty()) return Text();
-    const PreparedSection prepared = prepareSection(list);
-    if (prepared.isEmpty()) return Text();
+    const std::vector<Text> names = sectionElementNames(list);
     Text section;
-    appendSection(section, prepared);
+    for (size_t index = 0; index < list.size(); ++index) {
+        const AnnotatedElementModel* model = list[index];
+        if (model) appendLineTaking(section, generateCodeForModel(*model, names[index]));
+    }
+    // No element of the list has attributes: no factory method and no marks.
+    if (section.isEmpty()) return Text();
+    ExtendedAPI::appendLine(section, generateFactoryCodeForModelsList(list, names, className));
+    decorateSectionIn(section);
     return section;
 }
 
-AttributesCodeGeneratorBase::PreparedSection AttributesCodeGeneratorBase::prepareSection(
-    const ElementModelsList& list) const {
-    PreparedSection prepared;
-    if (list.empty()) return prepared;
-    prepared.elements = annotatedElements(list, /*holderNames=*/true);
-    if (prepared.elements.empty()) return prepared;
-    prepared.elementType = elementType();
-    // The holder of the last element names the dictionary, whether or not that
-    // element has attributes itself.
-    const AnnotatedElementModel* last = list.back();
-    if (last) prepared.factoryHolder = modelHolderName(*last);
-
-    size_t length = sectionOpening().literalLength() + static_cast<size_t>(sectionType().length()) +
-                    factoryMethodLength(prepared.factoryHolder, factoryName()) + 1 +
-                    std::u16string_view(kSectionClosing).size();
-    for (const SectionElement& element : prepared.elements) {
-        length += listCreatorMethodLength(element, textView(prepared.elementType)) + 1 + factoryEntry().literalLength() +
-                  static_cast<size_t>(element.listCreator.length()) + formattedView(element.model->name).size();
-    }
-    prepared.lengthEstimate = length;
-    return prepared;
-}
-
-void AttributesCodeGeneratorBase::appendSection(Text& out, const PreparedSection& section) const {
-    if (section.isEmpty()) return;
-    TextWriter writer(out, section.lengthEstimate);
-    appendSection(writer, section);
-}
-
-void AttributesCodeGeneratorBase::appendSection(TextWriter& out, const PreparedSection& section) const {
-    if (section.isEmpty()) return;
-    appendSectionOpening(out);
-    for (const SectionElement& element : section.elements) {
-        appendListCreatorMethod(out, element, textView(section.elementType));
-        out.append(char16_t(u'\n'));
-    }
-    appendFactoryMethod(out, section.factoryHolder, section.elements);
-    out.append(char16_t(u'\n'));
-    appendSectionClosing(out);
-}
-
 void AttributesCodeGeneratorBase::decorateSectionIn(Text& section) const {
+    const Text type = sectionType();
     Text opening;
     {
-        TextWriter writer(opening, sectionOpening().literalLength() + 16);
-        appendSectionOpening(writer);
+        TextWriter writer(opening, sectionOpening().literalLength() + static_cast<size_t>(type.length()));
+        sectionOpening().appendTo(writer, {textView(type)});
     }
     section.insert(0, opening);
-    TextWriter writer(section, std::u16string_view(kSectionClosing).size());
-    appendSectionClosing(writer);
+    appendView(section, kSectionClosing);
 }
-
-void AttributesCodeGeneratorBase::appendSectionOpening(TextWriter& out) const {
-    const Text type = sectionType();
-    sectionOpening().appendTo(out, {textView(type)});
-}
-
-void AttributesCodeGeneratorBase::appendSectionClosing(TextWriter& out) { out.append(kSectionClosing); }
 
 std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const ElementModelsList& list) const {
     std::vector<Text> names(list.size());
-    std::vector<SectionElement> annotated = annotatedElements(list, /*holderNames=*/false);
-    auto renamed = annotated.begin();
-    for (size_t index = 0; index < list.size(); ++index) {
-        if (renamed != annotated.end() && renamed->index == index) {
-            names[index] = std::move(renamed->elementName);
-            ++renamed;
-        } else if (list[index]) {
-            names[index] = elementName(*list[index]);
-        }
-    }
-    return names;
-}
-
-std::vector<AttributesCodeGeneratorBase::SectionElement> AttributesCodeGeneratorBase::annotatedElements(
-    const ElementModelsList& list, bool holderNames) const {
-    size_t annotatedCount = 0;
-    for (const AnnotatedElementModel* model : list) annotatedCount += hasAttributeModels(model) ? 1 : 0;
-    std::vector<SectionElement> elements;
-    // Reserved in full: the taken names point into the elements.
-    elements.reserve(annotatedCount);
+    // Views into the taken list creator names, which stay put: reserved in full.
+    std::vector<Text> listCreators;
+    listCreators.reserve(list.size());
     TakenNames taken;
     // Per list creator name, the next suffix worth trying: the names only ever
     // get taken, never freed, so every suffix below it is still taken and the
@@ -337,98 +298,82 @@ std::vector<AttributesCodeGeneratorBase::SectionElement> AttributesCodeGenerator
     std::unordered_map<Text, uint64_t, TextHash> nextSuffix;
     for (size_t index = 0; index < list.size(); ++index) {
         const AnnotatedElementModel* model = list[index];
+        if (!model) continue;
+        names[index] = elementName(*model);
         // Only elements that get a list creator method take a name.
         if (!hasAttributeModels(model)) continue;
-        SectionElement& element = elements.emplace_back();
-        element.model = model;
-        element.index = index;
-        element.elementName = elementName(*model);
-        element.listCreator = listCreatorName(*model, element.elementName);
-        if (taken.contains(textView(element.listCreator))) {
-            Text secondName(element.elementName);
+        Text listCreator = listCreatorName(*model, names[index]);
+        if (taken.contains(textView(listCreator))) {
+            Text secondName(names[index]);
             secondName.append(u"_2", 2);
             // A kind whose list creator name ignores the element name (the class
             // kind) cannot be helped by renaming; keep the name rather than search.
-            if (listCreatorName(*model, secondName) != element.listCreator) {
-                uint64_t& suffix = nextSuffix.try_emplace(element.listCreator, 2).first->second;
+            if (listCreatorName(*model, secondName) != listCreator) {
+                uint64_t& suffix = nextSuffix.try_emplace(listCreator, 2).first->second;
                 for (;; ++suffix) {
-                    Text candidate(element.elementName);
+                    Text candidate(names[index]);
                     candidate.append(char16_t(u'_'));
                     appendView(candidate, DecimalDigits(suffix).view());
                     Text candidateCreator = listCreatorName(*model, candidate);
                     if (!taken.contains(textView(candidateCreator))) {
-                        element.elementName = std::move(candidate);
-                        element.listCreator = std::move(candidateCreator);
+                        names[index] = std::move(candidate);
+                        listCreator = std::move(candidateCreator);
                         ++suffix;
                         break;
                     }
                 }
             }
         }
-        taken.add(textView(element.listCreator));
-        if (holderNames) element.holderName = modelHolderName(*model);
+        listCreators.push_back(std::move(listCreator));
+        taken.add(textView(listCreators.back()));
     }
-    return elements;
+    return names;
 }
 
 // Factory method -------------------------------------------------------------
 
-Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const ElementModelsList& list) const {
+Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const ElementModelsList& list,
+                                                                   const Text& className) const {
     if (list.empty()) return Text();
-    return generateFactoryCodeForModelsList(list, sectionElementNames(list));
+    return generateFactoryCodeForModelsList(list, sectionElementNames(list), className);
 }
 
 Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const ElementModelsList& list,
-                                                                   const std::vector<Text>& elementNames) const {
+                                                                   const std::vector<Text>& elementNames,
+                                                                   const Text& className) const {
     if (list.empty()) return Text();
-    std::vector<SectionElement> entries;
-    for (size_t index = 0; index < list.size(); ++index) {
-        const AnnotatedElementModel* model = list[index];
-        if (!hasAttributeModels(model)) continue;
-        SectionElement& entry = entries.emplace_back();
-        entry.model = model;
-        entry.index = index;
-        entry.elementName = index < elementNames.size() ? elementNames[index] : elementName(*model);
-        entry.listCreator = listCreatorName(*model, entry.elementName);
-    }
-    const AnnotatedElementModel* last = list.back();
-    const Text holder = last ? modelHolderName(*last) : Text();
-    size_t length = factoryMethodLength(holder, factoryName());
-    for (const SectionElement& entry : entries) {
-        length += factoryEntry().literalLength() + static_cast<size_t>(entry.listCreator.length()) +
-                  formattedView(entry.model->name).size();
-    }
-    Text code;
-    {
-        TextWriter writer(code, length);
-        appendFactoryMethod(writer, holder, entries);
-    }
-    return code;
-}
-
-size_t AttributesCodeGeneratorBase::factoryMethodLength(const Text& holder, const Text& factory) {
-    const size_t dictionary = 10 + static_cast<size_t>(holder.length() + factory.length()) + 4;
-    const CodeTemplate& head = factoryHead();
-    return head.literalLength() + head.usesOfKey(0) * static_cast<size_t>(factory.length()) +
-           head.usesOfKey(1) * dictionary + head.usesOfKey(2) * static_cast<size_t>(holder.length()) +
-           factoryTail().literalLength() + factoryTail().usesOfKey(0) * dictionary;
-}
-
-void AttributesCodeGeneratorBase::appendFactoryMethod(TextWriter& out, const Text& holder,
-                                                      const std::vector<SectionElement>& elements) const {
     const Text factory = factoryName();
     const std::u16string_view factoryText = textView(factory);
     ScratchUnits dictionary;
     dictionary.append(u"attributes");
-    dictionary.append(textView(holder));
+    dictionary.append(textView(className));
     dictionary.append(factoryText);
     dictionary.append(u"Dict");
     const std::u16string_view dictionaryText = dictionary.view();
-    factoryHead().appendTo(out, {factoryText, dictionaryText, textView(holder)});
-    for (const SectionElement& element : elements) {
-        factoryEntry().appendTo(out, {textView(element.listCreator), formattedView(element.model->name)});
+
+    struct Entry {
+        Text listCreator;
+        std::u16string_view key;
+    };
+    std::vector<Entry> entries;
+    size_t length = factoryHead().literalLength() + factoryTail().literalLength() +
+                    3 * factoryText.size() + 4 * dictionaryText.size() + 2 * static_cast<size_t>(className.length());
+    for (size_t index = 0; index < list.size(); ++index) {
+        const AnnotatedElementModel* model = list[index];
+        if (!hasAttributeModels(model)) continue;
+        Entry& entry = entries.emplace_back();
+        entry.listCreator = listCreatorName(*model, index < elementNames.size() ? elementNames[index] : elementName(*model));
+        entry.key = formattedView(model->name);
+        length += factoryEntry().literalLength() + static_cast<size_t>(entry.listCreator.length()) + entry.key.size();
     }
-    factoryTail().appendTo(out, {dictionaryText});
+    Text code;
+    {
+        TextWriter writer(code, length);
+        factoryHead().appendTo(writer, {factoryText, dictionaryText, textView(className)});
+        for (const Entry& entry : entries) factoryEntry().appendTo(writer, {textView(entry.listCreator), entry.key});
+        factoryTail().appendTo(writer, {dictionaryText});
+    }
+    return code;
 }
 
 // List creator method --------------------------------------------------------
@@ -451,94 +396,47 @@ void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedE
 
 void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedElementModel& model,
                                                     const Text& elementName) const {
-    const SectionElement element = namedElement(model, elementName);
-    const Text type = elementType();
-    TextWriter writer(text, listCreatorMethodLength(element, textView(type)));
-    appendListCreatorMethod(writer, element, textView(type));
-}
-
-AttributesCodeGeneratorBase::SectionElement AttributesCodeGeneratorBase::namedElement(const AnnotatedElementModel& model,
-                                                                                      Text elementName) const {
-    SectionElement element;
-    element.model = &model;
-    element.holderName = modelHolderName(model);
-    element.elementName = std::move(elementName);
-    element.listCreator = listCreatorName(model, element.elementName);
-    return element;
-}
-
-void AttributesCodeGeneratorBase::appendListCreatorMethod(TextWriter& out, const SectionElement& element,
-                                                          std::u16string_view elementType) {
-    const AttributeModelsContainer* attributes = element.model->attributeModels.get();
+    const Text listCreator = listCreatorName(model, elementName);
+    const Text listVariable = listHolderName(model, elementName);
+    const Text cacheKey = cacheKeyForListVariable(listVariable);
+    const AttributeModelsContainer* attributes = model.attributeModels.get();
+    const Text body = attributes ? generateAttributesCreatingBodyForModels(*attributes) : Text();
     const DecimalDigits count(attributes ? attributes->attributeModels().size() : 0);
-    // The list variable as listHolderName joins it, and the cache key from it.
-    ScratchUnits listVariableUnits;
-    listVariableUnits.append(kListVariablePrefix);
-    listVariableUnits.append(textView(element.holderName));
-    listVariableUnits.append(u"_");
-    listVariableUnits.append(elementType);
-    listVariableUnits.append(u"_");
-    listVariableUnits.append(textView(element.elementName));
-    const std::u16string_view listVariable = listVariableUnits.view();
-    ScratchUnits cacheKeyUnits;
-    writeCacheKey(cacheKeyUnits, listVariable);
-    const std::u16string_view cacheKey = cacheKeyUnits.view();
-    listCreatorHead().appendTo(out, {textView(element.listCreator), listVariable, cacheKey, count.view()});
-    if (attributes) appendAttributesCreatingBody(out, *attributes);
-    listCreatorTail().appendTo(out, {listVariable, cacheKey});
+    TextWriter writer(text, listCreatorLength(listCreator, listVariable, cacheKey, static_cast<size_t>(body.length())));
+    listCreatorHead().appendTo(writer, {textView(listCreator), textView(listVariable), textView(cacheKey), count.view()});
+    writer.append(textView(body));
+    listCreatorTail().appendTo(writer, {textView(listVariable), textView(cacheKey)});
 }
 
-size_t AttributesCodeGeneratorBase::listCreatorMethodLength(const SectionElement& element,
-                                                            std::u16string_view elementType) {
-    const CodeTemplate& head = listCreatorHead();
-    const CodeTemplate& tail = listCreatorTail();
-    const size_t listVariable = kListVariablePrefix.size() + static_cast<size_t>(element.holderName.length()) + 1 +
-                                elementType.size() + 1 + static_cast<size_t>(element.elementName.length());
-    // A cache key is never longer than its list variable.
-    const size_t cacheKey = listVariable;
-    size_t length = head.literalLength() + head.usesOfKey(0) * static_cast<size_t>(element.listCreator.length()) +
-                    (head.usesOfKey(1) + tail.usesOfKey(0)) * listVariable +
-                    (head.usesOfKey(2) + tail.usesOfKey(1)) * cacheKey + tail.literalLength();
-    const AttributeModelsContainer* attributes = element.model->attributeModels.get();
-    if (!attributes) return length + 1;
-    const size_t count = attributes->attributeModels().size();
-    length += DecimalDigits::count(count);
+Text AttributesCodeGeneratorBase::generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const {
+    size_t length = 0;
     uint64_t counter = 1;
-    for (const std::shared_ptr<AttributeModel>& attribute : attributes->attributeModels()) {
+    for (const std::shared_ptr<AttributeModel>& attribute : attributes.attributeModels()) {
         const size_t variable = 4 + DecimalDigits::count(counter++);
-        length += attributeCreation().literalLength() + 2 * classTypeView(attribute.get()).size() +
-                  variable + attributeAdding().literalLength() + variable;
+        length += attributeCreation().literalLength() + 2 * classTypeView(attribute.get()).size() + variable +
+                  attributeAdding().literalLength() + variable;
         if (!attribute) continue;
         for (const Text& customizer : attribute->objectCustomizers) {
             length += attributeCustomizer().literalLength() + variable + static_cast<size_t>(customizer.length());
         }
     }
-    return length;
-}
-
-Text AttributesCodeGeneratorBase::generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const {
     Text body;
     {
-        TextWriter writer(body, 256);
-        appendAttributesCreatingBody(writer, attributes);
+        TextWriter writer(body, length);
+        counter = 1;
+        for (const std::shared_ptr<AttributeModel>& attribute : attributes.attributeModels()) {
+            const AttributeVariable variable(counter++);
+            const std::u16string_view variableText = variable.view();
+            attributeCreation().appendTo(writer, {classTypeView(attribute.get()), variableText});
+            if (attribute) {
+                for (const Text& customizer : attribute->objectCustomizers) {
+                    attributeCustomizer().appendTo(writer, {variableText, textView(customizer)});
+                }
+            }
+            attributeAdding().appendTo(writer, {variableText});
+        }
     }
     return body;
-}
-
-void AttributesCodeGeneratorBase::appendAttributesCreatingBody(TextWriter& out, const AttributeModelsContainer& attributes) {
-    uint64_t counter = 1;
-    for (const std::shared_ptr<AttributeModel>& attribute : attributes.attributeModels()) {
-        const AttributeVariable variable(counter);
-        const std::u16string_view variableText = variable.view();
-        attributeCreation().appendTo(out, {classTypeView(attribute.get()), variableText});
-        if (attribute) {
-            for (const Text& customizer : attribute->objectCustomizers) {
-                attributeCustomizer().appendTo(out, {variableText, textView(customizer)});
-            }
-        }
-        attributeAdding().appendTo(out, {variableText});
-        ++counter;
-    }
 }
 
 // Names ----------------------------------------------------------------------
@@ -591,6 +489,4 @@ bool AttributesCodeGeneratorBase::hasAttributeModels(const AnnotatedElementModel
     return model && model->attributeModels && !model->attributeModels->attributeModels().empty();
 }
 
-Text AttributesCodeGeneratorBase::formatted(const OptionalText& text) {
-    return text.has_value() ? *text : literalText(u"(null)");
-}
+Text AttributesCodeGeneratorBase::formatted(const OptionalText& text) { return ExtendedAPI::formatted(text); }

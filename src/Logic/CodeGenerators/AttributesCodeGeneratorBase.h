@@ -7,31 +7,27 @@
 // The kinds differ only in a few names (element type, section title, factory
 // name, and for methods and the class the element and list creator names).
 // Everything else is written once here and reaches the kind's names through
-// virtual calls, so an override changes the shared algorithms' output for
-// that kind and for no other. The generators hold no state: each kind is one
-// immutable object reached through its `shared()` instance, and every
-// operation is const, so they can be used from several threads at once.
+// virtual calls, and each step of a section is itself an overridable
+// operation that the shared steps call: a section is built by
+// `generateCodeForModelsList`, which asks `generateCodeForModel` for each
+// element's method (written by `writeMethodBodyTo`, with the statements of
+// `generateAttributesCreatingBodyForModels`), `generateFactoryCodeForModelsList`
+// for the factory and `decorateSectionIn` for the marks. So an override in a
+// kind changes what the tool writes for that kind and for no other. The
+// generators hold no state: each kind is one immutable object reached through
+// its `shared()` instance, and every operation is const, so they can be used
+// from several threads at once.
 //
 // Within one section, list creator names must be unique: two elements that
 // would share one (two methods equal up to their first colon with the same
-// parameter count, the members of a protocol adopted twice) would not compile
-// and would share one cached attribute list. The section operations therefore
-// give every annotated element a section-unique element name first; see
-// `sectionElementNames`.
+// parameter count) would not compile and would share one cached attribute
+// list. The section operations therefore give every annotated element a
+// section-unique element name first (`sectionElementNames`), and the element
+// operations take the element name to use.
 //
-// Generated files are large (a big project writes tens of millions of
-// characters), so a section is written in two steps: `prepareSection` asks
-// the kind for every annotated element's names once, and `appendSection`
-// writes the section in order onto the end of one output text, with no
-// intermediate texts and nothing inserted in front. The operations that
-// return a single method or section are made from the same writing steps, so
-// all of them produce the same characters. A section reaches its kind through
-// the name operations: `elementType`, `sectionType` and `factoryName` once per
-// section, `elementName`, `modelHolderName` and `listCreatorName` once per
-// element (and again only to number a repeated name). It joins the list
-// variable as `listHolderName` does and writes its parts itself rather than
-// through `generateCodeForModel`, `writeMethodBodyTo`, `decorateSectionIn` and
-// the other text operations, which remain for callers that use them one by one.
+// The factory method is cached under the name of the class whose file is
+// generated, and it starts from a copy of its superclass's map: a subclass
+// must neither read another class's map nor write into its superclass's.
 #pragma once
 
 #include <memory>
@@ -67,56 +63,21 @@ public:
         return elements;
     }
 
-    // One annotated element of a section with the names it is written under,
-    // each asked of the kind once. The list variable and the cache key are
-    // joined from them where the method is written, on the stack.
-    struct SectionElement {
-        const AnnotatedElementModel* model = nullptr;
-        // Position in the section's list.
-        size_t index = 0;
-        Text holderName;
-        // Section-unique; differs from `elementName(*model)` only when renamed.
-        Text elementName;
-        Text listCreator;
-    };
-
-    // A section ready to be written by the kind that prepared it: its
-    // annotated elements in list order, the holder name that names its
-    // factory method, and about how many units it will take.
-    struct PreparedSection {
-        std::vector<SectionElement> elements;
-        Text elementType;
-        Text factoryHolder;
-        size_t lengthEstimate = 0;
-        // A section without annotated elements writes nothing at all.
-        bool isEmpty() const { return elements.empty(); }
-    };
-
-    PreparedSection prepareSection(const ElementModelsList& list) const;
+    // The whole section of this kind for one list of the class `className`:
+    // every list creator method, the factory method and the section marks;
+    // "" when no element of the list has an attribute.
+    virtual Text generateCodeForModelsList(const ElementModelsList& list, const Text& className) const;
     template <class Model>
-    PreparedSection prepareSection(const std::vector<std::shared_ptr<Model>>& list) const {
-        return prepareSection(elementModels(list));
+    Text generateCodeForModelsList(const std::vector<std::shared_ptr<Model>>& list, const Text& className) const {
+        return generateCodeForModelsList(elementModels(list), className);
     }
 
-    // Appends the section as `generateCodeForModelsList` returns it: marks,
-    // list creator methods, factory method.
-    void appendSection(Text& out, const PreparedSection& section) const;
-    void appendSection(TextWriter& out, const PreparedSection& section) const;
-
-    // The whole section of this kind for one list: every list creator method,
-    // the factory method and the section marks; "" when no element of the
-    // list has an attribute.
-    virtual Text generateCodeForModelsList(const ElementModelsList& list) const;
-    template <class Model>
-    Text generateCodeForModelsList(const std::vector<std::shared_ptr<Model>>& list) const {
-        return generateCodeForModelsList(elementModels(list));
-    }
-
-    // The factory method of one list; "" for an empty list. The two-argument
-    // form takes the element names the section chose (`sectionElementNames`).
-    Text generateFactoryCodeForModelsList(const ElementModelsList& list) const;
-    virtual Text generateFactoryCodeForModelsList(const ElementModelsList& list,
-                                                  const std::vector<Text>& elementNames) const;
+    // The factory method of one list of the class `className`; "" for an
+    // empty list. The three-argument form takes the element names the
+    // section chose (`sectionElementNames`).
+    Text generateFactoryCodeForModelsList(const ElementModelsList& list, const Text& className) const;
+    virtual Text generateFactoryCodeForModelsList(const ElementModelsList& list, const std::vector<Text>& elementNames,
+                                                  const Text& className) const;
 
     // The list creator method of one element; "" when it has no attribute.
     // The one-argument form uses the element's own element name.
@@ -166,21 +127,4 @@ protected:
     static bool hasAttributeModels(const AnnotatedElementModel* model);
     // A text as a format's "%@" writes it: an absent text reads "(null)".
     static Text formatted(const OptionalText& text);
-
-    // The element with all its names, for the given element name.
-    SectionElement namedElement(const AnnotatedElementModel& model, Text elementName) const;
-    // The annotated elements of the list, in list order, named so that their
-    // list creator names are unique; with `holderNames` also their holder names.
-    std::vector<SectionElement> annotatedElements(const ElementModelsList& list, bool holderNames) const;
-
-    // The writing steps, each appending its text to `out`.
-    void appendSectionOpening(TextWriter& out) const;
-    static void appendSectionClosing(TextWriter& out);
-    static void appendListCreatorMethod(TextWriter& out, const SectionElement& element, std::u16string_view elementType);
-    static void appendAttributesCreatingBody(TextWriter& out, const AttributeModelsContainer& attributes);
-    void appendFactoryMethod(TextWriter& out, const Text& holder, const std::vector<SectionElement>& elements) const;
-    // About how many units `appendFactoryMethod` writes besides its entries.
-    static size_t factoryMethodLength(const Text& holder, const Text& factory);
-    // About how many units `appendListCreatorMethod` writes.
-    static size_t listCreatorMethodLength(const SectionElement& element, std::u16string_view elementType);
 };

@@ -6,8 +6,7 @@
 // under that one name), and no factory method. The file text puts the member
 // sections and the class section, in the order ivars, properties, methods,
 // class, into a category "KLAttribute" of the class, headed by the class's
-// own imports so that the category compiles where the class does. The file
-// text is written front to back into one text sized for it beforehand.
+// own imports so that the category compiles where the class does.
 #pragma once
 
 #include "Logic/CodeGenerators/AttributesCodeGeneratorBase.h"
@@ -24,25 +23,13 @@ public:
     Text sectionType() const override;
 
     // The complete text of the class's generated file; "" when neither the
-    // class nor any of its members has an attribute.
+    // class nor any of its members has an attribute. The class is read as it
+    // stands: the members and attributes its adopted protocols bring must be
+    // in its lists already.
     Text generateCodeForClassModel(const ClassModel& model) const;
-
-    // The same in two steps. The class section, decorated ("" without class
-    // attributes), is the only part that reads the class's own attribute
-    // models, which folding a later class's protocols can still change (they
-    // may be a protocol's, shared); the rest reads members, which nothing
-    // changes any more. So the first step must run when the class's turn
-    // comes, the second may run later, and on another thread.
-    Text classSectionForClassModel(const ClassModel& model) const;
-    Text generateCodeForClassModel(const ClassModel& model, const Text& classSection) const;
 
     // Puts the file head (imports, empty category interface, category
     // implementation head) in front of the sections and the closing "@end"
     // after them, in place.
     void decorateCategoryDefinitionFor(const ClassModel& model, Text& text) const;
-
-private:
-    // The file head, appended, and about how many units it takes.
-    static void appendCategoryHead(const ClassModel& model, TextWriter& out);
-    static size_t categoryHeadLength(const ClassModel& model);
 };

@@ -1,14 +1,14 @@
 #include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
 
-#include <future>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "APIExtensions/TextFile.h"
+#include "APIExtensions/Utf8Codec.h"
 #include "Logic/CodeGenerators/ClassAttributesCodeGenerator.h"
 #include "Logic/DataContainers/AttributeModelsContainer.h"
+#include "Logic/DataModels/AttributeModel.h"
 #include "Logic/DataModels/ClassModel.h"
+#include "Logic/DataModels/FieldModel.h"
 #include "Logic/DataModels/MethodModel.h"
 #include "Logic/DataModels/PropertyModel.h"
 #include "Logic/DataModels/ProtocolModel.h"
@@ -17,119 +17,168 @@
 
 namespace {
 
-using ProtocolIndex = std::unordered_map<Text, std::vector<ProtocolModel*>, TextHash>;
+// The first protocol model of each name.
+using ProtocolIndex = std::unordered_map<Text, const ProtocolModel*, TextHash>;
 
-// Every protocol model under its name, in list order; a protocol without a
-// name is adopted by no class.
 ProtocolIndex indexProtocols(const std::vector<std::shared_ptr<ProtocolModel>>& protocols) {
     ProtocolIndex index;
     for (const std::shared_ptr<ProtocolModel>& protocol : protocols) {
-        if (protocol && protocol->name.has_value()) index[*protocol->name].push_back(protocol.get());
+        if (protocol && protocol->name.has_value()) index.try_emplace(*protocol->name, protocol.get());
     }
     return index;
 }
 
-template <class Model>
-void appendShared(std::vector<std::shared_ptr<Model>>& target, const std::vector<std::shared_ptr<Model>>& source) {
-    // Copy first: a class listed among the protocols may adopt itself, and its
-    // list must not be read while it grows.
-    const std::vector<std::shared_ptr<Model>> incoming = source;
-    target.insert(target.end(), incoming.begin(), incoming.end());
+// Adds copies of `source`'s attribute models to `target` the way
+// addAttributeModelsFromContainer adds the models themselves: a model of a
+// class type already there gives its customizers to that one. The copies
+// belong to `target`, so folding changes no model that others hold.
+void addAttributeCopies(AttributeModelsContainer& target, const AttributeModelsContainer& source) {
+    for (const std::shared_ptr<AttributeModel>& attribute : source.attributeModels()) {
+        if (attribute) target.addAttributeModel(std::make_shared<AttributeModel>(*attribute));
+    }
 }
 
-void foldAdoptedProtocols(ClassModel& model, const ProtocolIndex& index) {
-    // For each adopted name in order, every protocol model of that name in list
-    // order; a name adopted twice folds its protocols in twice.
-    std::vector<ProtocolModel*> adopted;
+bool hasAttributes(const AnnotatedElementModel& element) {
+    return element.attributeModels && !element.attributeModels->attributeModels().empty();
+}
+
+// Within one list, the annotated elements that share a factory key (the
+// name as the factory writes it) become one element at the place of the
+// first: a new model under `owner`, whose attributes are those of the
+// members of other holders (the adopted protocols) first and then those of
+// `owner`'s own members, each group in list order. Other elements stay.
+template <class Member>
+void mergeElementsOfOneKey(std::vector<std::shared_ptr<Member>>& list, const ProtocolModel& ownMembersHolder,
+                           ProtocolModel* owner) {
+    std::unordered_map<Text, size_t, TextHash> occurrences;
+    bool anyRepeated = false;
+    for (const std::shared_ptr<Member>& member : list) {
+        if (!member || !hasAttributes(*member)) continue;
+        anyRepeated |= ++occurrences[ExtendedAPI::formatted(member->name)] > 1;
+    }
+    if (!anyRepeated) return;
+
+    std::unordered_map<Text, std::shared_ptr<Member>, TextHash> merged;
+    std::vector<std::shared_ptr<Member>> result;
+    result.reserve(list.size());
+    // The members of each repeated key in list order, to fold in afterwards.
+    std::unordered_map<Text, std::vector<const Member*>, TextHash> groups;
+    for (const std::shared_ptr<Member>& member : list) {
+        if (!member || !hasAttributes(*member)) {
+            result.push_back(member);
+            continue;
+        }
+        const Text key = ExtendedAPI::formatted(member->name);
+        if (occurrences[key] == 1) {
+            result.push_back(member);
+            continue;
+        }
+        std::vector<const Member*>& group = groups[key];
+        if (group.empty()) {
+            auto element = std::make_shared<Member>(*member);
+            element->holder = owner;
+            element->attributeModels = std::make_shared<AttributeModelsContainer>();
+            merged[key] = element;
+            result.push_back(element);
+        }
+        group.push_back(member.get());
+    }
+    for (auto& [key, group] : groups) {
+        AttributeModelsContainer& attributes = *merged[key]->attributeModels;
+        for (const Member* member : group) {
+            if (member->holder != &ownMembersHolder) addAttributeCopies(attributes, *member->attributeModels);
+        }
+        for (const Member* member : group) {
+            if (member->holder == &ownMembersHolder) addAttributeCopies(attributes, *member->attributeModels);
+        }
+    }
+    list = std::move(result);
+}
+
+// The last path component of an import target ("\"Kit/Foo.h\"", "<Kit/Foo.h>").
+Text importedFileName(const Text& target) {
+    Text inner(target);
+    if (inner.length() >= 2 && ((inner.startsWith(u"\"") && inner.endsWith(u"\"")) ||
+                                (inner.startsWith(u"<") && inner.endsWith(u">")))) {
+        inner = Text(inner, 1, inner.length() - 2);
+    }
+    const int32_t slash = inner.lastIndexOf(char16_t(u'/'));
+    return slash < 0 ? inner : Text(inner, slash + 1);
+}
+
+// The class's header, imported after all recorded imports when the class's
+// primary declaration was read from a header none of them names.
+void importDeclaringHeader(ClassModel& folded) {
+    if (!folded.interfaceFilePath.has_value() || !folded.interfaceFilePath->endsWith(u".h")) return;
+    const Text header = importedFileName(*folded.interfaceFilePath);
+    for (const Text& target : folded.filesToImport) {
+        if (importedFileName(target) == header) return;
+    }
+    folded.filesToImport.push_back(Text(u"\"").append(header).append(u"\""));
+}
+
+std::shared_ptr<ClassModel> foldClass(const ClassModel& model, const ProtocolIndex& protocols) {
+    auto folded = std::make_shared<ClassModel>(model);
+    // A protocol named twice in one list is folded once.
+    std::unordered_set<const ProtocolModel*> adopted;
+    std::shared_ptr<AttributeModelsContainer> attributes;
     for (const Text& protocolName : model.adoptedProtocols()) {
-        const auto found = index.find(protocolName);
-        if (found != index.end()) adopted.insert(adopted.end(), found->second.begin(), found->second.end());
+        const auto found = protocols.find(protocolName);
+        if (found == protocols.end() || !adopted.insert(found->second).second) continue;
+        const ProtocolModel& protocol = *found->second;
+        folded->propertiesList.insert(folded->propertiesList.end(), protocol.propertiesList.begin(), protocol.propertiesList.end());
+        folded->methodsList.insert(folded->methodsList.end(), protocol.methodsList.begin(), protocol.methodsList.end());
+        if (!protocol.attributeModels || protocol.attributeModels->attributeModels().empty()) continue;
+        if (!attributes) {
+            attributes = std::make_shared<AttributeModelsContainer>();
+            if (model.attributeModels) addAttributeCopies(*attributes, *model.attributeModels);
+        }
+        addAttributeCopies(*attributes, *protocol.attributeModels);
     }
-    for (ProtocolModel* protocol : adopted) {
-        appendShared(model.propertiesList, protocol->propertiesList);
-        appendShared(model.methodsList, protocol->methodsList);
-        if (!protocol->attributeModels) continue;
-        if (!model.attributeModels) model.attributeModels = std::make_shared<AttributeModelsContainer>();
-        model.attributeModels->addAttributeModelsFromContainer(*protocol->attributeModels);
-    }
+    if (attributes) folded->attributeModels = std::move(attributes);
+    mergeElementsOfOneKey(folded->fieldsList, model, folded.get());
+    mergeElementsOfOneKey(folded->propertiesList, model, folded.get());
+    mergeElementsOfOneKey(folded->methodsList, model, folded.get());
+    importDeclaringHeader(*folded);
+    return folded;
 }
 
 }  // namespace
 
-void MainAttributesCodeGenerator::generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
-                                                          const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
-                                                          const Text& directory, unsigned threadCount) {
-    struct PendingFile {
-        ClassModel* model;
-        Text classSection;
-    };
-    // What the folder holds before any file is written, taken while the
-    // classes are folded: a name it does not hold is created at once. The
-    // listing only saves time; any file it misses is still compared.
-    std::future<std::unordered_set<Text, TextHash>> listing =
-        std::async(threadCount > 1 ? std::launch::async : std::launch::deferred, [&directory] {
-            const std::vector<Text> names = ExtendedAPI::folderEntryNames(directory);
-            return std::unordered_set<Text, TextHash>(names.begin(), names.end());
-        });
-    const ProtocolIndex protocolIndex = indexProtocols(protocols);
-    const ClassAttributesCodeGenerator& generator = ClassAttributesCodeGenerator::shared();
-    std::vector<PendingFile> pending;
-    for (const std::shared_ptr<ClassModel>& model : classes) {
-        if (!model) continue;
-        foldAdoptedProtocols(*model, protocolIndex);
-        if (!hasUsableFileName(*model)) continue;
-        // Taken now: the class's attribute models may be shared with classes
-        // folded later, which can still add customizers to them.
-        pending.push_back({model.get(), generator.classSectionForClassModel(*model)});
-    }
-    const std::unordered_set<Text, TextHash> listedNames = listing.get();
-    // Each piece reads members, which no longer change, and writes one
-    // class's flag and file.
-    struct NoScratch {};
-    OrderedParallelMap::run<NoScratch>(pending.size(), threadCount, [&](NoScratch&, size_t index) {
-        ClassModel& model = *pending[index].model;
-        const Text text = generator.generateCodeForClassModel(model, pending[index].classSection);
-        if (ExtendedAPI::isNilOrEmpty(text)) return 0;
-        model.hasGeneratedCode = true;
-        const Text fileName = attrFileNameForClassModel(model);
-        TextFile::saveTextIfChanged(text, GeneratedFileNames::pathInFolder(directory, fileName),
-                                    listedNames.count(fileName) != 0 ? TextFile::PathKnowledge::unknown
-                                                                     : TextFile::PathKnowledge::notListed);
-        return 0;
-    }, [](size_t, int) {});
+std::shared_ptr<ClassModel> MainAttributesCodeGenerator::foldedClassModel(
+    const ClassModel& model, const std::vector<std::shared_ptr<ProtocolModel>>& protocols) {
+    return foldClass(model, indexProtocols(protocols));
 }
 
-std::vector<std::pair<ClassModel*, Text>> MainAttributesCodeGenerator::generateTextsForClasses(
-    const std::vector<std::shared_ptr<ClassModel>>& classes,
-    const std::vector<std::shared_ptr<ProtocolModel>>& protocols) {
+std::vector<MainAttributesCodeGenerator::GeneratedFile> MainAttributesCodeGenerator::generateFilesForClasses(
+    const std::vector<std::shared_ptr<ClassModel>>& classes, const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
+    unsigned threadCount) {
     const ProtocolIndex protocolIndex = indexProtocols(protocols);
-    const ClassAttributesCodeGenerator& generator = ClassAttributesCodeGenerator::shared();
-    std::vector<std::pair<ClassModel*, Text>> texts;
+    std::vector<const ClassModel*> candidates;
     for (const std::shared_ptr<ClassModel>& model : classes) {
-        if (!model) continue;
-        foldAdoptedProtocols(*model, protocolIndex);
-        if (!hasUsableFileName(*model)) continue;
-        texts.emplace_back(model.get(), generator.classSectionForClassModel(*model));
+        if (model && GeneratedFileNames::isUsableClassName(model->name)) candidates.push_back(model.get());
     }
-    // The class sections were all taken at their class's turn, as the writer
-    // takes them; the member sections are read only now, as there.
-    for (auto& [model, text] : texts) {
-        text = generator.generateCodeForClassModel(*model, text);
-        if (!ExtendedAPI::isNilOrEmpty(text)) model->hasGeneratedCode = true;
-    }
-    return texts;
+    std::vector<GeneratedFile> files;
+    struct NoScratch {};
+    OrderedParallelMap::run<NoScratch>(
+        candidates.size(), threadCount,
+        [&](NoScratch&, size_t index) {
+            const ClassModel& model = *candidates[index];
+            const std::shared_ptr<ClassModel> folded = foldClass(model, protocolIndex);
+            const Text text = ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*folded);
+            GeneratedFile file;
+            file.classModel = &model;
+            if (!ExtendedAPI::isNilOrEmpty(text)) file.bytes = Utf8Codec::encode(text);
+            return file;
+        },
+        [&files](size_t, GeneratedFile&& file) {
+            if (file.bytes.empty()) return;
+            file.fileName = attrFileNameForClassModel(*file.classModel);
+            files.push_back(std::move(file));
+        });
+    return files;
 }
 
 Text MainAttributesCodeGenerator::attrFileNameForClassModel(const ClassModel& model) {
-    Text fileName = model.name.has_value() ? *model.name : Text(u"(null)");
-    return fileName.append(k_generatedFileNameSuffix);
-}
-
-bool MainAttributesCodeGenerator::hasUsableFileName(const ClassModel& model) {
-    if (ExtendedAPI::isNilOrEmpty(model.name)) return false;
-    // Judged on the bytes the file system will see: those are what a "/" or a
-    // NUL would cut into a path.
-    const std::string bytes = TextConversion::fileSystemBytes(*model.name);
-    if (bytes == "." || bytes == "..") return false;
-    return bytes.find('/') == std::string::npos && bytes.find('\0') == std::string::npos;
+    return GeneratedFileNames::generatedFileName(model.name);
 }

@@ -1,22 +1,32 @@
-// Writes the generated file of every annotated class of a run.
+// The generated files of a run's classes, computed apart from touching the
+// destination folder.
 //
-// Each class first receives what the protocols it adopts declare: their
-// properties and methods are appended to its lists (shared, not copied, so
-// they keep their protocol as holder and their generated names carry the
-// protocol's name) and their attributes are folded into the class's own. Then
-// the class's whole text is built and, when there is any, the class is marked
-// as having generated code and its file is written, but only when the file on
-// disk does not already hold exactly that text, so an unchanged project keeps
-// every output file and its modification time.
+// Each class's file is written from the class as its file sees it
+// (`foldedClassModel`): the class's own members, then the properties and
+// methods of each protocol it adopts (shared, so they keep their protocol as
+// holder and their generated names carry the protocol's name), the
+// protocols' attributes folded into the class's own. That view is built for
+// the text alone, with lists and attribute models of its own: the models of
+// the run, which protocols share among the classes that adopt them, are never
+// changed, so the result does not depend on the order in which classes are
+// handled and each class can be handled on any thread.
+//
+// Two more things make the file right where it is compiled and run. Within a
+// section, elements that the factory would enter under one key (a property a
+// class and its protocol both declare, or `#if`/`#else` branches declaring
+// one property twice) become one element under the class's own name, the
+// protocols' attributes first and the class's own last, so that the class's
+// values win: two entries under one key would let the later one silently
+// replace the earlier at run time. And a class whose primary declaration was
+// read from a header imports that header, so that a class implemented where
+// the tool does not read (an Objective-C++ file, a library) still compiles.
 //
 // A class whose name cannot name a file in the destination folder (absent,
-// empty, "(null)", ".", "..", or holding a "/" or a NUL) gets no file and no
-// mark: a file "(null)+KLAttributes.m" would be listed in the collector and
-// then removed again as stale, and a "/" would reach outside the folder.
+// empty, "(null)", ".", "..", or holding a "/" or a NUL) gets no file.
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -28,29 +38,28 @@ class MainAttributesCodeGenerator final {
 public:
     MainAttributesCodeGenerator() = delete;
 
-    // Folds adopted protocols into each class, sets `hasGeneratedCode` and
-    // writes the changed generated files into `directory`. Protocol lookup is
-    // by an index built once, so the cost grows with what is written, not
-    // with classes times protocols. Folding runs on the calling thread in
-    // class order (a fold can change attribute models that later classes
-    // share); building and writing the files is spread over `threadCount`
-    // threads, with the same result.
-    static void generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
-                                        const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
-                                        const Text& directory, unsigned threadCount = 1);
+    // One generated file: the class it belongs to, its name in the
+    // destination folder and its text as UTF-8.
+    struct GeneratedFile {
+        const ClassModel* classModel = nullptr;
+        Text fileName;
+        std::string bytes;
+    };
 
-    // What generateFilesForClasses would write, without touching a file: the
-    // same folding and marking, then each class with a usable file name and
-    // its text ("" when it has no code), in class order. For tools and
-    // fuzzing, which must not reach the file system.
-    static std::vector<std::pair<ClassModel*, Text>> generateTextsForClasses(
-        const std::vector<std::shared_ptr<ClassModel>>& classes,
-        const std::vector<std::shared_ptr<ProtocolModel>>& protocols);
+    // The generated file of every class that yields text, in class order,
+    // built on up to `threadCount` threads with the same result as on one.
+    // Reads the models and changes none of them.
+    static std::vector<GeneratedFile> generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
+                                                              const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
+                                                              unsigned threadCount = 1);
+
+    // The class as its generated file is written from (see the header): a
+    // new model that shares the unchanged members and attribute models of
+    // `model` and of the protocols it adopts, and owns the lists, merged
+    // elements and folded attribute models made for the text.
+    static std::shared_ptr<ClassModel> foldedClassModel(const ClassModel& model,
+                                                        const std::vector<std::shared_ptr<ProtocolModel>>& protocols);
 
     // The generated file name of the class: its name followed by the suffix.
     static Text attrFileNameForClassModel(const ClassModel& model);
-
-    // True when the class's name can name its generated file in the
-    // destination folder and nowhere else.
-    static bool hasUsableFileName(const ClassModel& model);
 };

@@ -11,11 +11,11 @@
 #include <unicode/utf16.h>
 
 #include "APIExtensions/TextFile.h"
-#include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/ClassModel.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/GeneratedFileNames.h"
 #include "Logic/Helpers/SourceFileHelper.h"
 
 namespace {
@@ -461,7 +461,7 @@ Text UserSourceCodeConfigurator::injectCodeCommandWithMetaMarker(const Text& mar
 }
 
 Text UserSourceCodeConfigurator::fileNameToInjectForClass(const ClassModel& model) {
-    return Text(u'"').append(MainAttributesCodeGenerator::attrFileNameForClassModel(model)).append(char16_t(u'"'));
+    return Text(u'"').append(GeneratedFileNames::generatedFileName(model.name)).append(char16_t(u'"'));
 }
 
 void UserSourceCodeConfigurator::removeInjectCodeCommandsForClass(const std::vector<Text>& commands,

@@ -1,10 +1,12 @@
-// Where the tool's own output lands in the destination folder.
+// Where the tool's own output lands in the destination folder, and how its
+// files are told apart from everything else there.
 //
-// A generated file is named after its class followed by k_generatedFileNameSuffix;
-// the collector file has the one fixed name k_collectorFileName (both defined
-// with the source scan, which leaves such files out). Stale removal recognises
-// earlier output by the suffix, so these names are the whole contract between
-// writing and cleaning up.
+// A generated file is named after its class followed by
+// k_generatedFileNameSuffix; the collector file has the one fixed name
+// k_collectorFileName (both defined with the source scan, which leaves such
+// files out). Stale removal recognises earlier output by the suffix, so these
+// names are the whole contract between writing and cleaning up: every part of
+// the tool that names or recognises an output file asks here.
 #pragma once
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -15,11 +17,27 @@ namespace GeneratedFileNames {
 // The folder path joined with one more component, one "/" between them and no
 // doubled separator when the folder already ends in "/". An empty folder gives
 // the bare name.
-inline Text pathInFolder(const Text& folder, const Text& fileName) {
-    if (folder.isEmpty()) return fileName;
-    Text path(folder);
-    if (!path.endsWith(Text(u'/'))) path.append(char16_t(u'/'));
-    return path.append(fileName);
-}
+Text pathInFolder(const Text& folder, const Text& fileName);
+
+// The generated file name of a class: its name (an absent one formatted as
+// "(null)") followed by the suffix, without folder.
+Text generatedFileName(const OptionalText& className);
+
+// True when a class of this name can have a generated file in the
+// destination folder and nowhere else: not absent, empty or "(null)", not
+// "." or "..", and holding neither "/" nor NUL (judged on the bytes the file
+// system will see).
+bool isUsableClassName(const OptionalText& className);
+
+// The class a generated file name belongs to: the name with every occurrence
+// of the suffix removed.
+Text classNameOfGeneratedFile(const Text& fileName);
+
+// True when a file name in the destination folder is a generated file's:
+// it ends with the suffix (case-sensitive). The collector file is not one.
+bool hasGeneratedFileSuffix(const Text& fileName);
+
+// The collector file's name.
+Text collectorFileName();
 
 }  // namespace GeneratedFileNames

@@ -6,15 +6,18 @@
 //
 // The walk works on the bytes of the names (POSIX directory calls) and keeps
 // paths as the source folder value joined with the names, so the bytes handed
-// to the file system later are exactly those listed. Two choices make it
+// to the file system later are exactly those listed. Three choices make it
 // dependable: the names of each folder are visited in plain byte order, so a
-// run gives the same output on every file system; and a folder is not entered
-// again while it is one of the folders on the current walk path (by device
-// and inode), so a cycle of symbolic links ends. A folder reached twice by
-// other routes is entered both times. A folder that cannot be listed
-// contributes nothing.
+// run gives the same output on every file system; each folder is walked once
+// and each file listed once per run (by device and inode, the first path
+// reached being the one kept), so a cycle of symbolic links ends, links
+// between folders cost nothing more, and a file reached twice (a link, a hard
+// link) is not parsed twice, which would fold a class into itself; and a
+// folder that cannot be listed is reported, not taken for an empty one: a run
+// that took it for empty would delete the generated files of its classes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -27,6 +30,20 @@ inline constexpr char16_t k_collectorFileName[] = u"KELPGeneratedAttribute.m";
 class SourceFileHelper final {
 public:
     SourceFileHelper() = delete;
+
+    // A folder of the walk that could not be listed, and why.
+    struct ScanFailure {
+        Text path;
+        std::string reason;
+    };
+    struct SourceScan {
+        std::vector<Text> files;
+        std::vector<ScanFailure> failures;
+    };
+
+    // The paths of all source files below the folder, in walk order, and the
+    // folders that could not be listed, in walk order.
+    static SourceScan scanSourceCodeFolder(const Text& folder);
 
     // The paths of all source files below the folder, in walk order.
     static std::vector<Text> sourceCodeFilesFromPath(const Text& folder);

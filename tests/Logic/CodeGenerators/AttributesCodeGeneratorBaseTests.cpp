@@ -189,9 +189,9 @@ TEST(SectionGenerators, ListCreatorMethodOfOneElement) {
 
 TEST(SectionGenerators, WorkedExampleSections) {
     auto foo = workedExampleFoo();
-    EXPECT_EQ(utf8(PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(foo->propertiesList)),
+    EXPECT_EQ(utf8(PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(foo->propertiesList, text("Foo"))),
               workedExampleSection("Properties"));
-    EXPECT_EQ(utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList)),
+    EXPECT_EQ(utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList, text("Foo"))),
               workedExampleSection("Methods"));
 
     const auto& classKind = ClassAttributesCodeGenerator::shared();
@@ -205,51 +205,50 @@ TEST(SectionGenerators, SectionWithoutAnnotatedElementIsEmpty) {
     addProperty(*foo, "a");
     addProperty(*foo, "b");
     const auto& generator = PropertiesAttributesCodeGenerator::shared();
-    EXPECT_EQ(utf8(generator.generateCodeForModelsList(foo->propertiesList)), "");
-    EXPECT_EQ(utf8(generator.generateCodeForModelsList(ElementModelsList{})), "");
-    EXPECT_EQ(utf8(generator.generateFactoryCodeForModelsList(ElementModelsList{})), "");
+    EXPECT_EQ(utf8(generator.generateCodeForModelsList(foo->propertiesList, text("Foo"))), "");
+    EXPECT_EQ(utf8(generator.generateCodeForModelsList(ElementModelsList{}, text("Foo"))), "");
+    EXPECT_EQ(utf8(generator.generateFactoryCodeForModelsList(ElementModelsList{}, text("Foo"))), "");
     // A null entry counts as an element without attributes.
-    EXPECT_EQ(utf8(generator.generateCodeForModelsList(ElementModelsList{nullptr})), "");
+    EXPECT_EQ(utf8(generator.generateCodeForModelsList(ElementModelsList{nullptr}, text("Foo"))), "");
 }
 
-TEST(SectionGenerators, FactoryTakesItsNamesFromTheLastElementsHolder) {
+// The factory is cached under the name of the class whose file is generated,
+// whoever holds the last element (a protocol's member, one without holder),
+// and starts from a copy of the superclass's map: a class must neither read
+// another class's map nor add its entries to its superclass's.
+TEST(SectionGenerators, FactoryBelongsToTheGeneratedClass) {
     auto foo = classModel("Foo");
     auto storable = protocolModel("Storable");
     addProperty(*foo, "level", {attribute("A")});
     addProperty(*foo, "plain");
-    auto fromProtocol = addProperty(*storable, "identifier");  // no attribute, yet it names the dictionary
-    foo->propertiesList.push_back(fromProtocol);
-
-    const Text factory =
-        PropertiesAttributesCodeGenerator::shared().generateFactoryCodeForModelsList(
-            AttributesCodeGeneratorBase::elementModels(foo->propertiesList));
-    EXPECT_EQ(utf8(factory),
-              "+ (NSMutableDictionary *)KL_attributesFactoriesForProperties {\n"
-              "    NSMutableDictionary *attributesStorableFactoriesForPropertiesDict = [[KLAttributeCacheManager attributeCache] objectForKey:@\"KLStorableFactoriesForProperties\"];\n"
-              "    if (attributesStorableFactoriesForPropertiesDict != nil) {\n"
-              "        return attributesStorableFactoriesForPropertiesDict;\n"
-              "    }\n"
-              "    \n"
-              "    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForProperties];\n"
-              "    \n"
-              "    if (!dictionaryHolder) {\n"
-              "        dictionaryHolder = [NSMutableDictionary dictionary];\n"
-              "        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@\"KLStorableFactoriesForProperties\"];\n"
-              "    }\n"
-              "    \n"
-              "    [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_Foo_property_level)] forKey:@\"level\"];\n"
-              "    attributesStorableFactoriesForPropertiesDict = dictionaryHolder;  \n"
-              "    \n"
-              "    return attributesStorableFactoriesForPropertiesDict;\n"
-              "}\n");
-
-    // A last element without holder leaves the holder name out.
+    foo->propertiesList.push_back(addProperty(*storable, "identifier"));
+    const std::string expected =
+        "+ (NSMutableDictionary *)KL_attributesFactoriesForProperties {\n"
+        "    NSMutableDictionary *attributesFooFactoriesForPropertiesDict = [[KLAttributeCacheManager attributeCache] objectForKey:@\"KLFooFactoriesForProperties\"];\n"
+        "    if (attributesFooFactoriesForPropertiesDict != nil) {\n"
+        "        return attributesFooFactoriesForPropertiesDict;\n"
+        "    }\n"
+        "    \n"
+        "    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForProperties] mutableCopy];\n"
+        "    \n"
+        "    if (!dictionaryHolder) {\n"
+        "        dictionaryHolder = [NSMutableDictionary dictionary];\n"
+        "        [[KLAttributeCacheManager attributeCache] setObject:dictionaryHolder forKey:@\"KLFooFactoriesForProperties\"];\n"
+        "    }\n"
+        "    \n"
+        "    [dictionaryHolder setObject:[self KL_invocationForSelector:@selector(KL_attributes_Foo_property_level)] forKey:@\"level\"];\n"
+        "    attributesFooFactoriesForPropertiesDict = dictionaryHolder;  \n"
+        "    \n"
+        "    return attributesFooFactoriesForPropertiesDict;\n"
+        "}\n";
+    const auto& properties = PropertiesAttributesCodeGenerator::shared();
+    EXPECT_EQ(utf8(properties.generateFactoryCodeForModelsList(AttributesCodeGeneratorBase::elementModels(foo->propertiesList),
+                                                               text("Foo"))),
+              expected);
     foo->propertiesList.push_back(named<PropertyModel>("loose"));
-    const std::string withoutHolder = utf8(PropertiesAttributesCodeGenerator::shared().generateFactoryCodeForModelsList(
-        AttributesCodeGeneratorBase::elementModels(foo->propertiesList)));
-    EXPECT_NE(withoutHolder.find("NSMutableDictionary *attributesFactoriesForPropertiesDict = [[KLAttributeCacheManager "
-                                 "attributeCache] objectForKey:@\"KLFactoriesForProperties\"];\n"),
-              std::string::npos);
+    EXPECT_EQ(utf8(properties.generateFactoryCodeForModelsList(AttributesCodeGeneratorBase::elementModels(foo->propertiesList),
+                                                               text("Foo"))),
+              expected);
 }
 
 TEST(SectionGenerators, MethodFactoryEntriesKeepTheFullSelector) {
@@ -259,7 +258,7 @@ TEST(SectionGenerators, MethodFactoryEntriesKeepTheFullSelector) {
     nameless->holder = foo.get();
     nameless->attributeModels = container({attribute("B")});
     foo->methodsList.push_back(nameless);
-    const std::string section = utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList));
+    const std::string section = utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList, text("Foo")));
     EXPECT_NE(section.find("@selector(KL_attributes_Foo_method_runWithValue_p1)] forKey:@\"runWithValue:\"];\n"),
               std::string::npos);
     EXPECT_NE(section.find("@selector(KL_attributes_Foo_method_(null)_p0)] forKey:@\"(null)\"];\n"), std::string::npos);
@@ -280,9 +279,9 @@ TEST(SectionGenerators, SectionShape) {
             .append(u"\n")
             .append(generator.generateCodeForModel(*foo->fieldsList[2]))
             .append(u"\n")
-            .append(generator.generateFactoryCodeForModelsList(AttributesCodeGeneratorBase::elementModels(foo->fieldsList)))
+            .append(generator.generateFactoryCodeForModelsList(AttributesCodeGeneratorBase::elementModels(foo->fieldsList), text("Foo")))
             .append(u"\n\n#pragma mark - \n");
-    const std::string section = utf8(generator.generateCodeForModelsList(foo->fieldsList));
+    const std::string section = utf8(generator.generateCodeForModelsList(foo->fieldsList, text("Foo")));
     EXPECT_EQ(section, utf8(expected));
     EXPECT_EQ(section.find("_plain"), std::string::npos);
     EXPECT_NE(section.find("forKey:@\"_a\"];\n    [dictionaryHolder setObject:[self KL_invocationForSelector:"
@@ -324,7 +323,7 @@ TEST(SectionGenerators, RenamedElementChangesItsMethodAndFactoryEntry) {
     auto foo = classModel("Foo");
     addMethod(*foo, "moveFrom:to:", 2, {attribute("A")});
     addMethod(*foo, "moveFrom:by:", 2, {attribute("B")});
-    const std::string section = utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList));
+    const std::string section = utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList, text("Foo")));
 
     const std::string first = listCreatorMethod("KL_attributes_Foo_method_moveFrom_p2", "KL_attributes_list_Foo_method_moveFrom_p2",
                                                 "KLAL_Foo_method_moveFrom_p2",
@@ -341,7 +340,7 @@ TEST(SectionGenerators, RenamedElementChangesItsMethodAndFactoryEntry) {
 
     // The factory on its own numbers the same way.
     const std::string factory = utf8(MethodsAttributesCodeGenerator::shared().generateFactoryCodeForModelsList(
-        AttributesCodeGeneratorBase::elementModels(foo->methodsList)));
+        AttributesCodeGeneratorBase::elementModels(foo->methodsList), text("Foo")));
     EXPECT_NE(section.find(factory), std::string::npos);
 }
 
@@ -379,13 +378,55 @@ TEST(SectionGenerators, SharedAlgorithmsUseTheKindsOverrides) {
     addProperty(*foo, "level", {attribute("A")});
     addProperty(*foo, "LEVEL", {attribute("B")});
     const ShoutingGenerator generator;
-    const std::string section = utf8(generator.generateCodeForModelsList(foo->propertiesList));
+    const std::string section = utf8(generator.generateCodeForModelsList(foo->propertiesList, text("Foo")));
     EXPECT_EQ(section.rfind("#pragma mark - Fill Attributes generated code (Things section)\n\n", 0), 0u);
     EXPECT_NE(section.find("+ (NSArray *)KL_attributes_Holder_thing_LEVEL {\n"), std::string::npos);
     EXPECT_NE(section.find("+ (NSArray *)KL_attributes_Holder_thing_LEVEL_2 {\n"), std::string::npos);
     EXPECT_NE(section.find("objectForKey:@\"KLAL_Holder_thing_LEVEL\"]"), std::string::npos);
     EXPECT_NE(section.find("+ (NSMutableDictionary *)KL_attributesFactoriesForThings {\n"), std::string::npos);
-    EXPECT_NE(section.find("attributesHolderFactoriesForThingsDict"), std::string::npos);
+    EXPECT_NE(section.find("attributesFooFactoriesForThingsDict"), std::string::npos);
+}
+
+namespace {
+
+// A kind that changes each step of a section through its own operation: the
+// section must be built from them, not from a copy of the base's steps.
+class StepOverridingGenerator final : public AttributesCodeGeneratorBase {
+public:
+    Text elementType() const override { return Text(u"thing"); }
+    Text generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const override {
+        return Text(u"    // ").append(Text(std::to_string(attributes.attributeModels().size()).c_str())).append(u" attributes\n");
+    }
+    void writeMethodBodyTo(Text& text, const AnnotatedElementModel& model, const Text& elementName) const override {
+        text.append(u"<method ").append(listCreatorName(model, elementName)).append(u">\n");
+        AttributesCodeGeneratorBase::writeMethodBodyTo(text, model, elementName);
+    }
+    Text generateCodeForModel(const AnnotatedElementModel& model, const Text& elementName) const override {
+        Text code = AttributesCodeGeneratorBase::generateCodeForModel(model, elementName);
+        return code.isEmpty() ? code : code.append(u"</method>\n");
+    }
+    Text generateFactoryCodeForModelsList(const ElementModelsList& list, const std::vector<Text>& elementNames,
+                                          const Text& className) const override {
+        return Text(u"<factory of ").append(className).append(u" with ").append(
+            Text(std::to_string(elementNames.size()).c_str())).append(u">\n");
+    }
+    void decorateSectionIn(Text& section) const override { section.insert(0, u"<section>\n").append(u"</section>\n"); }
+};
+
+}  // namespace
+
+TEST(SectionGenerators, SectionIsBuiltFromTheKindsOwnSteps) {
+    auto foo = classModel("Foo");
+    addProperty(*foo, "a", {attribute("A"), attribute("B")});
+    addProperty(*foo, "plain");
+    const StepOverridingGenerator generator;
+    const std::string section = utf8(generator.generateCodeForModelsList(foo->propertiesList, text("Foo")));
+    EXPECT_EQ(section.rfind("<section>\n<method KL_attributes_Foo_thing_a>\n+ (NSArray *)KL_attributes_Foo_thing_a {\n", 0), 0u)
+        << section;
+    EXPECT_NE(section.find("arrayWithCapacity:2];\n    \n    // 2 attributes\n    KL_attributes_list_Foo_thing_a = attributesArray;\n"),
+              std::string::npos)
+        << section;
+    EXPECT_NE(section.find("}\n</method>\n\n<factory of Foo with 2>\n\n</section>\n"), std::string::npos) << section;
 }
 
 TEST(GoldenFileSupport, UnifiedDiffShowsTheChangedLines) {

@@ -41,9 +41,9 @@ TEST(ClassAttributesCodeGenerator, SectionsInTheirOrderEachFollowedByOneBlankLin
     ClassAttributesCodeGenerator::shared().decorateSectionIn(classSection);
     const std::string expected =
         " \n@interface Foo(KLAttribute)\n \n@end\n \n@implementation Foo(KLAttribute)\n \n" +
-        utf8(FieldsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->fieldsList)) + "\n" +
-        utf8(PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(foo->propertiesList)) + "\n" +
-        utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList)) + "\n" +
+        utf8(FieldsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->fieldsList, text("Foo"))) + "\n" +
+        utf8(PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(foo->propertiesList, text("Foo"))) + "\n" +
+        utf8(MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(foo->methodsList, text("Foo"))) + "\n" +
         utf8(classSection) + "\n@end\n";
     EXPECT_EQ(classText(*foo), expected);
 }

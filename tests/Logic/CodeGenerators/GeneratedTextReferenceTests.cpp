@@ -122,10 +122,12 @@ private:
 // in place, the head put in front.
 Text composedFile(const ClassModel& model) {
     const auto& classKind = ClassAttributesCodeGenerator::shared();
+    const Text className = model.name.value_or(Text(u"(null)"));
     Text text;
-    ExtendedAPI::appendLine(text, FieldsAttributesCodeGenerator::shared().generateCodeForModelsList(model.fieldsList));
-    ExtendedAPI::appendLine(text, PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(model.propertiesList));
-    ExtendedAPI::appendLine(text, MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(model.methodsList));
+    ExtendedAPI::appendLine(text, FieldsAttributesCodeGenerator::shared().generateCodeForModelsList(model.fieldsList, className));
+    ExtendedAPI::appendLine(text,
+                            PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(model.propertiesList, className));
+    ExtendedAPI::appendLine(text, MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(model.methodsList, className));
     if (model.attributeModels && !model.attributeModels->attributeModels().empty()) {
         Text classSection = classKind.generateCodeForModel(model);
         if (!classSection.isEmpty()) {
@@ -139,10 +141,10 @@ Text composedFile(const ClassModel& model) {
 
 template <class Model>
 void expectSectionAsReference(const AttributesCodeGeneratorBase& kind, SectionKind literalKind,
-                              const std::vector<std::shared_ptr<Model>>& models) {
+                              const std::vector<std::shared_ptr<Model>>& models, const Text& className) {
     const ElementModelsList list = AttributesCodeGeneratorBase::elementModels(models);
-    ASSERT_EQ(kind.generateCodeForModelsList(list), literal::section(literalKind, list));
-    ASSERT_EQ(kind.generateFactoryCodeForModelsList(list), literal::factoryMethod(literalKind, list));
+    ASSERT_EQ(kind.generateCodeForModelsList(list, className), literal::section(literalKind, list, className));
+    ASSERT_EQ(kind.generateFactoryCodeForModelsList(list, className), literal::factoryMethod(literalKind, list, className));
     const std::vector<Text> names = kind.sectionElementNames(list);
     ASSERT_EQ(names, literal::sectionElementNames(literalKind, list));
     for (size_t index = 0; index < list.size(); ++index) {
@@ -173,7 +175,6 @@ TEST(GeneratedTextReference, WholeFilesOfRandomClasses) {
         const std::shared_ptr<ClassModel> model = random.classModel();
         const Text expected = literal::classFile(*model);
         ASSERT_EQ(generator.generateCodeForClassModel(*model), expected);
-        ASSERT_EQ(generator.generateCodeForClassModel(*model, generator.classSectionForClassModel(*model)), expected);
         ASSERT_EQ(composedFile(*model), expected);
         withText += expected.isEmpty() ? 0 : 1;
     }
@@ -186,11 +187,13 @@ TEST(GeneratedTextReference, SectionsAndTheirPartsOfRandomClasses) {
     for (int round = 0; round < 800; ++round) {
         SCOPED_TRACE(round);
         const std::shared_ptr<ClassModel> model = random.classModel();
-        expectSectionAsReference(FieldsAttributesCodeGenerator::shared(), SectionKind::ivars, model->fieldsList);
-        expectSectionAsReference(PropertiesAttributesCodeGenerator::shared(), SectionKind::properties, model->propertiesList);
-        expectSectionAsReference(MethodsAttributesCodeGenerator::shared(), SectionKind::methods, model->methodsList);
+        const Text className = model->name.value_or(Text(u"(null)"));
+        expectSectionAsReference(FieldsAttributesCodeGenerator::shared(), SectionKind::ivars, model->fieldsList, className);
+        expectSectionAsReference(PropertiesAttributesCodeGenerator::shared(), SectionKind::properties, model->propertiesList,
+                                 className);
+        expectSectionAsReference(MethodsAttributesCodeGenerator::shared(), SectionKind::methods, model->methodsList, className);
         expectSectionAsReference(ClassAttributesCodeGenerator::shared(), SectionKind::classKind,
-                                 std::vector<std::shared_ptr<ClassModel>>{model, model});
+                                 std::vector<std::shared_ptr<ClassModel>>{model, model}, className);
     }
 }
 

@@ -77,27 +77,63 @@ TEST(SourceFileHelper, JoinsPathsWithOneSeparator) {
     EXPECT_EQ(bytesOf(files), (Paths{"kept", folder.path() + "/sub/a.m"}));
 }
 
-TEST(SourceFileHelper, FoldersThatCannotBeListedGiveNothing) {
+// A folder that cannot be listed is reported with its reason, not taken for
+// an empty one; one that is not there (it went away) gives nothing.
+TEST(SourceFileHelper, FoldersThatCannotBeListedAreReported) {
     TemporaryFolder folder;
     folder.writeFile("file.m", "");
     EXPECT_EQ(listed(folder.path()), (Paths{"file.m"}));
-    EXPECT_TRUE(SourceFileHelper::sourceCodeFilesFromPath(TextConversion::fromFileSystemBytes(folder.pathOf("file.m")))
-                    .empty());
-    EXPECT_TRUE(SourceFileHelper::sourceCodeFilesFromPath(TextConversion::fromFileSystemBytes(folder.pathOf("none")))
-                    .empty());
-    EXPECT_TRUE(SourceFileHelper::sourceCodeFilesFromPath(Text()).empty());
+    const auto scanOf = [](const std::string& path) {
+        return SourceFileHelper::scanSourceCodeFolder(TextConversion::fromFileSystemBytes(path));
+    };
+    const SourceFileHelper::SourceScan notAFolder = scanOf(folder.pathOf("file.m"));
+    EXPECT_TRUE(notAFolder.files.empty());
+    ASSERT_EQ(notAFolder.failures.size(), 1u);
+    EXPECT_EQ(notAFolder.failures[0].reason, "Not a directory");
+    const SourceFileHelper::SourceScan missing = scanOf(folder.pathOf("none"));
+    EXPECT_TRUE(missing.files.empty());
+    EXPECT_TRUE(missing.failures.empty());
+    EXPECT_EQ(SourceFileHelper::scanSourceCodeFolder(Text()).failures.size(), 1u);
     folder.makeFolder("empty");
     EXPECT_TRUE(listed(folder.pathOf("empty")).empty());
 
-    if (::geteuid() != 0) {  // root lists a folder whatever its mode
+    if (::geteuid() != 0) {  // root lists a folder whatever its mode (the tool-level tests run unprivileged)
         folder.writeFile("locked/hidden.m", "");
         folder.writeFile("open/seen.m", "");
         ::chmod(folder.pathOf("locked").c_str(), 0);
-        EXPECT_EQ(listed(folder.path()), (Paths{"file.m", "open/seen.m"}));
+        const SourceFileHelper::SourceScan scan = scanOf(folder.path());
+        ASSERT_EQ(scan.failures.size(), 1u);
+        EXPECT_EQ(TextConversion::fileSystemBytes(scan.failures[0].path), folder.pathOf("locked"));
+        EXPECT_EQ(scan.failures[0].reason, "Permission denied");
     }
 }
 
-TEST(SourceFileHelper, FollowsLinksAndEndsOnACycle) {
+// Hard links are one file; and folders linked twice to the next level, many
+// levels deep, are still walked once each (a walk that entered each route
+// would list the deepest file 2^16 times).
+TEST(SourceFileHelper, HardLinksAndDoublyLinkedFoldersAreReachedOnce) {
+    TemporaryFolder folder;
+    folder.writeFile("tree/a.m", "");
+    ASSERT_EQ(::link(folder.pathOf("tree/a.m").c_str(), folder.pathOf("tree/b.m").c_str()), 0);
+    folder.writeFile("tree/c.m", "");
+    EXPECT_EQ(listed(folder.pathOf("tree")), (Paths{"a.m", "c.m"}));
+
+    for (int level = 0; level < 16; ++level) {
+        const std::string here = "deep/L" + std::to_string(level);
+        folder.writeFile(here + "/f" + std::to_string(level) + ".h", "");
+        folder.makeLink("../L" + std::to_string(level + 1), here + "/x");
+        folder.makeLink("../L" + std::to_string(level + 1), here + "/y");
+    }
+    folder.writeFile("deep/L16/last.m", "");
+    const Paths paths = listed(folder.pathOf("deep/L0"));
+    EXPECT_EQ(paths.size(), 17u);
+    EXPECT_EQ(paths.front(), "f0.h");
+    EXPECT_EQ(paths.back(), "x/x/x/x/x/x/x/x/x/x/x/x/x/x/x/x/last.m");
+}
+
+// Links are followed, and every folder is walked and every file listed once:
+// the first path that reaches it (in byte order, depth first) is the one kept.
+TEST(SourceFileHelper, FollowsLinksAndReachesEachFolderAndFileOnce) {
     TemporaryFolder folder;
     folder.writeFile("top/a.m", "");
     folder.writeFile("top/sub/b.m", "");
@@ -105,19 +141,20 @@ TEST(SourceFileHelper, FollowsLinksAndEndsOnACycle) {
     folder.makeLink(".", "top/sub/self");      // the folder itself
     folder.makeLink(folder.pathOf("top"), "top/sub/root");  // absolute link to the top
     folder.writeFile("shared/s.h", "");
-    folder.makeLink("../shared", "top/one");   // two links to one folder elsewhere: both entered
+    folder.makeLink("../shared", "top/one");   // two links to one folder elsewhere: the first is entered
     folder.makeLink("../shared", "top/two");
     folder.makeLink("nowhere.m", "top/dangling.m");  // a dangling link with a source name is listed
     folder.makeLink("nowhere", "top/dangling.txt");
     folder.writeFile("outside/o.m", "");
-    folder.makeLink("../outside/o.m", "top/linked.m");  // a link to a file is a file
+    folder.makeLink("../outside/o.m", "top/linked.m");  // a link to a file already reached by Linked.m/o.m
     folder.makeLink("../outside", "top/Linked.m");      // a link to a folder named like a file is entered
-    EXPECT_EQ(listed(folder.pathOf("top")),
-              (Paths{"Linked.m/o.m", "a.m", "dangling.m", "linked.m", "one/s.h", "sub/b.m", "two/s.h"}));
+    folder.writeFile("top/z.m", "");
+    folder.makeLink("../outside/o.m", "top/zz.m");      // a link to a file reached earlier
+    EXPECT_EQ(listed(folder.pathOf("top")), (Paths{"Linked.m/o.m", "a.m", "dangling.m", "one/s.h", "sub/b.m", "z.m"}));
 
     // A link to the top folder itself, given as the top: its own links back still end.
     folder.makeLink("top", "top-link");
-    EXPECT_EQ(listed(folder.pathOf("top-link")).size(), 7u);
+    EXPECT_EQ(listed(folder.pathOf("top-link")).size(), 6u);
 
     // Two folders whose links point at each other: each walk ends after one round.
     folder.writeFile("ping/p.m", "");

@@ -38,7 +38,7 @@
         return attributesFooFactoriesForPropertiesDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForProperties];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForProperties] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];
@@ -79,7 +79,7 @@
         return attributesFooFactoriesForMethodsDict;
     }
     
-    NSMutableDictionary *dictionaryHolder = [super KL_attributesFactoriesForMethods];
+    NSMutableDictionary *dictionaryHolder = [[super KL_attributesFactoriesForMethods] mutableCopy];
     
     if (!dictionaryHolder) {
         dictionaryHolder = [NSMutableDictionary dictionary];

@@ -87,7 +87,7 @@ void BM_GeneratedFilesOfCorpus(benchmark::State& state) {
         const auto files = MainAttributesCodeGenerator::generateFilesForClasses(tree->classes->classModels(),
                                                                               tree->protocols->protocolModels(), 1);
         bytesPerPass = 0;
-        for (const auto& file : files) bytesPerPass += int64_t(file.bytes.size());
+        for (const auto& file : files) bytesPerPass += int64_t(file.bytes().size());
     }
     state.counters["classes"] = double(tree->classes->classModels().size());
     state.SetBytesProcessed(int64_t(state.iterations()) * bytesPerPass);

@@ -41,7 +41,7 @@ inline Text generatedTexts(const std::vector<std::string_view>& files) {
     const GenerationPlan plan = SourceFilesProcessor::planGeneration(classes, protocols, {}, /*threadCount=*/1);
     Text all;
     for (const auto& file : plan.generatedFiles) {
-        all.append(file.fileName).append(u'\n').append(TextConversion::fromUtf8(file.bytes));
+        all.append(file.fileName).append(u'\n').append(TextConversion::fromUtf8(file.bytes()));
     }
     all.append(TextConversion::fromUtf8(plan.collectorBytes));
     return all;

@@ -18,11 +18,6 @@ Text formatted(const OptionalText& text) {
     return text.has_value() ? *text : Text(true, k_nullText.data(), static_cast<int32_t>(k_nullText.size()));
 }
 
-std::u16string_view formattedView(const OptionalText& text) {
-    if (!text.has_value()) return k_nullText;
-    return std::u16string_view(text->getBuffer(), static_cast<size_t>(text->length()));
-}
-
 bool isNilOrEmpty(const OptionalText& text) { return !text.has_value() || isNilOrEmpty(*text); }
 
 bool isNilOrEmpty(const Text& text) {

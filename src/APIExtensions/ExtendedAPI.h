@@ -33,7 +33,10 @@ inline constexpr std::u16string_view k_nullText = u"(null)";
 
 // The text as a format's "%@" writes it: an absent text reads "(null)".
 Text formatted(const OptionalText& text);
-std::u16string_view formattedView(const OptionalText& text);
+inline std::u16string_view formattedView(const OptionalText& text) {
+    if (!text.has_value()) return k_nullText;
+    return std::u16string_view(text->getBuffer(), static_cast<size_t>(text->length()));
+}
 
 // True for an absent text, the empty text and the exact text "(null)".
 bool isNilOrEmpty(const OptionalText& text);

@@ -1,5 +1,7 @@
 #include "APIExtensions/Utf8Codec.h"
 
+#include <algorithm>
+
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -50,8 +52,10 @@ bool Utf8Codec::decodeStrict(std::string_view bytes, Text& out) {
 std::string Utf8Codec::encode(const Text& text) {
     const char16_t* units = text.getBuffer();
     const int32_t unitCount = text.length();
-    // At most three bytes per unit (a surrogate pair's four bytes replace two units).
-    std::string out(static_cast<size_t>(unitCount) * 3, '\0');
+    // One byte per unit, the size of ASCII text, and room made when a unit
+    // needs more: the result is neither zero-filled three times too long nor
+    // kept so (a run holds the UTF-8 form of all its generated files at once).
+    std::string out(static_cast<size_t>(unitCount), '\0');
     auto* bytes = reinterpret_cast<uint8_t*>(out.data());
     size_t produced = 0;
     int32_t u = 0;
@@ -76,6 +80,12 @@ std::string Utf8Codec::encode(const Text& text) {
         int32_t length = 0;
         uint8_t encoded[4];
         U8_APPEND_UNSAFE(encoded, length, c);
+        // What is left needs at least one byte per unit besides these.
+        const size_t needed = produced + static_cast<size_t>(length) + static_cast<size_t>(unitCount - u);
+        if (needed > out.size()) {
+            out.resize(std::max(needed, out.size() + out.size() / 2));
+            bytes = reinterpret_cast<uint8_t*>(out.data());
+        }
         for (int32_t k = 0; k < length; ++k) bytes[produced++] = encoded[k];
     }
     out.resize(produced);

@@ -1,6 +1,7 @@
 #include "Logic/SourceFilesProcessor.h"
 
 #include <algorithm>
+#include <semaphore>
 #include <string>
 #include <utility>
 
@@ -24,7 +25,7 @@ constexpr char16_t kCollectorHeader[] = u"#import <KELP/NSObject+KLAttributesInt
 // Creating files in one folder is serialised by the file system on that
 // folder's lock: a few writers at a time keep it busy, while a writer on
 // every core made a run that creates two thousand files half again as slow
-// as four writers did (15 cores, ext4).
+// as four writers did (15 cores, ext4). Texts are written on every core.
 constexpr unsigned k_mostWriters = 4;
 
 Text failureLine(const char16_t* action, const Text& path, const std::string& reason) {
@@ -45,8 +46,14 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
                                                           const RunOptions& options) {
     const unsigned threads = options.threadCount == 0 ? defaultThreadCount() : options.threadCount;
     RunReport report;
-    ClassModelsContainer classes;
-    ProtocolModelsContainer protocols;
+    struct RunModels {
+        ClassModelsContainer classes;
+        ProtocolModelsContainer protocols;
+    };
+    auto models = std::make_shared<RunModels>();
+    report.models = models;
+    ClassModelsContainer& classes = models->classes;
+    ProtocolModelsContainer& protocols = models->protocols;
     gatherClassesInfoFromSourceCodePath(sourcePath, classes, protocols, threads, report);
     // Without every source, the plan would drop the classes of the files not
     // read and delete their generated files.
@@ -64,7 +71,7 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
         report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, file.fileName));
     }
     if (options.checkOnly) {
-        comparePlan(plan, destinationPath, report);
+        comparePlan(plan, destinationPath, threads, report);
         return report;
     }
     applyPlan(plan, destinationPath, threads, report);
@@ -107,7 +114,7 @@ void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourc
     OrderedParallelMap::run<PreprocessingScratch>(
         scan.files.size(), threadCount,
         [&scan](PreprocessingScratch& scratch, size_t index) {
-            ParsedFile file{ParsedSourceFile(scan.files[index])};
+            ParsedFile file{ParsedSourceFile(scan.files[index]), false, std::string()};
             TextFile::LoadResult loaded = TextFile::readTextFile(scan.files[index]);
             file.readFailure = std::move(loaded.failure);
             file.wasRead = loaded.text.has_value();
@@ -173,13 +180,20 @@ void SourceFilesProcessor::applyPlan(const GenerationPlan& plan, const Text& des
         return plan.listedNames.count(fileName) != 0 ? TextFile::PathKnowledge::unknown
                                                      : TextFile::PathKnowledge::notListed;
     };
+    // Each file's text is written on the worker that saves it and dropped
+    // after; only the saves are bounded (see k_mostWriters).
+    std::counting_semaphore<> writers(std::min<unsigned>(std::max(1u, threadCount), k_mostWriters));
     struct NoScratch {};
     OrderedParallelMap::run<NoScratch>(
-        plan.generatedFiles.size(), std::min(threadCount, k_mostWriters),
+        plan.generatedFiles.size(), threadCount,
         [&](NoScratch&, size_t index) {
             const MainAttributesCodeGenerator::GeneratedFile& file = plan.generatedFiles[index];
-            return TextFile::saveBytesIfChanged(file.bytes, GeneratedFileNames::pathInFolder(destinationPath, file.fileName),
-                                                knowledge(file.fileName));
+            const std::string bytes = file.bytes();
+            writers.acquire();
+            TextFile::SaveResult saved = TextFile::saveBytesIfChanged(
+                bytes, GeneratedFileNames::pathInFolder(destinationPath, file.fileName), knowledge(file.fileName));
+            writers.release();
+            return saved;
         },
         [&](size_t index, TextFile::SaveResult&& saved) {
             if (saved.status != TextFile::SaveStatus::failed) return;
@@ -205,11 +219,10 @@ void SourceFilesProcessor::applyPlan(const GenerationPlan& plan, const Text& des
     }
 }
 
-void SourceFilesProcessor::comparePlan(const GenerationPlan& plan, const Text& destinationPath, RunReport& report) {
+void SourceFilesProcessor::comparePlan(const GenerationPlan& plan, const Text& destinationPath, unsigned threadCount,
+                                       RunReport& report) {
     std::vector<std::pair<Text, Text>> differences;  // path, line
-    const auto compare = [&](const Text& fileName, const std::string& bytes) {
-        const Text path = GeneratedFileNames::pathInFolder(destinationPath, fileName);
-        const TextFile::CompareResult found = TextFile::compareBytesWithFile(bytes, path);
+    const auto noteDifference = [&](const Text& path, const TextFile::CompareResult& found) {
         switch (found.state) {
             case TextFile::FileComparison::same: return;
             case TextFile::FileComparison::missing: differences.emplace_back(path, Text(u"would create ").append(path)); return;
@@ -220,8 +233,18 @@ void SourceFilesProcessor::comparePlan(const GenerationPlan& plan, const Text& d
                 return;
         }
     };
-    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) compare(file.fileName, file.bytes);
-    compare(GeneratedFileNames::collectorFileName(), plan.collectorBytes);
+    struct NoScratch {};
+    OrderedParallelMap::run<NoScratch>(
+        plan.generatedFiles.size(), threadCount,
+        [&](NoScratch&, size_t index) {
+            const MainAttributesCodeGenerator::GeneratedFile& file = plan.generatedFiles[index];
+            return TextFile::compareBytesWithFile(file.bytes(), GeneratedFileNames::pathInFolder(destinationPath, file.fileName));
+        },
+        [&](size_t index, TextFile::CompareResult&& found) {
+            noteDifference(GeneratedFileNames::pathInFolder(destinationPath, plan.generatedFiles[index].fileName), found);
+        });
+    const Text collectorPath = GeneratedFileNames::pathInFolder(destinationPath, GeneratedFileNames::collectorFileName());
+    noteDifference(collectorPath, TextFile::compareBytesWithFile(plan.collectorBytes, collectorPath));
     for (const Text& name : plan.staleFiles) {
         const Text path = GeneratedFileNames::pathInFolder(destinationPath, name);
         differences.emplace_back(path, Text(u"would remove ").append(path));

@@ -65,6 +65,11 @@ public:
         std::vector<Text> generatedFiles;
         bool readFailed = false;
         bool writeFailed = false;
+        // The models the run built, for a caller that ends the process next
+        // and would rather not take a large model apart object by object
+        // (which costs more than the run's last stage); dropped with the
+        // report otherwise.
+        std::shared_ptr<const void> models;
     };
 
     // The whole run; see the header. Note the argument order: destination
@@ -95,14 +100,16 @@ public:
                                          const std::vector<ExtendedAPI::FolderEntry>& destinationEntries,
                                          unsigned threadCount);
 
-    // Writes the plan's files that changed and removes its stale files, on up
-    // to `threadCount` threads; every failure goes to the report.
+    // Writes the plan's files that changed and removes its stale files, the
+    // texts written on up to `threadCount` threads; every failure goes to
+    // the report.
     static void applyPlan(const GenerationPlan& plan, const Text& destinationPath, unsigned threadCount,
                           RunReport& report);
 
     // What applying the plan would change, as the report's differences; an
     // existing file that cannot be read is a read failure.
-    static void comparePlan(const GenerationPlan& plan, const Text& destinationPath, RunReport& report);
+    static void comparePlan(const GenerationPlan& plan, const Text& destinationPath, unsigned threadCount,
+                            RunReport& report);
 
     // The collector file's text for the given generated files: the framework
     // header, an empty line, and one import per generated file, in order.

@@ -53,36 +53,36 @@ void printErrors(const SourceFilesProcessor::RunReport& report) {
 
 }  // namespace
 
-int CommandLineFrontEnd::run(int argc, const char* const* argv) {
+CommandLineFrontEnd::Outcome CommandLineFrontEnd::run(int argc, const char* const* argv) {
     VUNArgumentResolver resolver(argv, argc);
     if (isOnlyArgument(resolver, {u"-help", u"--help", u"-h"})) {
         PrintHelp();
-        return k_success;
+        return {k_success, nullptr};
     }
     if (isOnlyArgument(resolver, {u"-version", u"--version"})) {
         PrintVersion();
-        return k_success;
+        return {k_success, nullptr};
     }
     SourceFilesProcessor::RunOptions options;
     if (!isValidParameters(resolver) || !readOptions(resolver, options)) {
         PrintUsage();
-        return k_usageError;
+        return {k_usageError, nullptr};
     }
     // The values were checked above, so both are present here.
     const Text& destination = *resolver.destinationPath();
     const Text& source = *resolver.sourcePath();
     if (options.checkOnly) {
-        const SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
+        SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
         for (const Text& line : report.differences) Console::writeLine(line);
         printErrors(report);
-        if (report.readFailed || report.writeFailed) return k_ioFailure;
-        return report.differences.empty() ? k_success : k_checkFoundDifferences;
+        if (report.readFailed || report.writeFailed) return {k_ioFailure, std::move(report.models)};
+        return {report.differences.empty() ? k_success : k_checkFoundDifferences, std::move(report.models)};
     }
     NotifyAboutStartProcessing(resolver);
-    const SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
+    SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
     printErrors(report);
     NotifyAboutFinishProcessing(resolver);
-    return report.readFailed || report.writeFailed ? k_ioFailure : k_success;
+    return {report.readFailed || report.writeFailed ? k_ioFailure : k_success, std::move(report.models)};
 }
 
 bool CommandLineFrontEnd::isValidParameters(VUNArgumentResolver& resolver) {

@@ -16,6 +16,8 @@
 // Every message of the program is printed here, through Console.
 #pragma once
 
+#include <memory>
+
 #include "Tools/VUNArgumentResolver.h"
 
 class CommandLineFrontEnd final {
@@ -28,8 +30,15 @@ public:
     static constexpr int k_ioFailure = 2;
     static constexpr int k_checkFoundDifferences = 3;
 
-    // The whole run; returns the exit status.
-    static int run(int argc, const char* const* argv);
+    // What a run ends with: the exit status, and the run's models, which the
+    // caller may leave to the end of the process.
+    struct Outcome {
+        int status = k_success;
+        std::shared_ptr<const void> models;
+    };
+
+    // The whole run.
+    static Outcome run(int argc, const char* const* argv);
 
     // True when both folder values are usable; otherwise prints the error
     // line of the first failing test and returns false.

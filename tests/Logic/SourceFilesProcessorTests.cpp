@@ -78,7 +78,7 @@ TEST(SourceFilesProcessor, WorkedExamplePlan) {
     const auto models = modelsOf({workedExampleFoo()});
     const GenerationPlan plan = planOf(*models);
     ASSERT_EQ(fileNames(plan), (Names{"Foo+KLAttributes.m"}));
-    EXPECT_TRUE(GoldenFile::matches("worked-example/expected/Foo+KLAttributes.m", plan.generatedFiles[0].bytes));
+    EXPECT_TRUE(GoldenFile::matches("worked-example/expected/Foo+KLAttributes.m", plan.generatedFiles[0].bytes()));
     EXPECT_TRUE(GoldenFile::matches("worked-example/expected/KELPGeneratedAttribute.m", plan.collectorBytes));
     EXPECT_TRUE(plan.staleFiles.empty());
 }
@@ -128,7 +128,7 @@ TEST(SourceFilesProcessor, ApplyWritesOnlyWhatChangedAndRemovesStaleFiles) {
     const auto first = build("minimum = 0");
     EXPECT_TRUE(applied(planOf(*first, ExtendedAPI::listFolder(folder.text()).entries), folder).errors.empty());
     EXPECT_EQ(folder.entries(), (Names{"Bar+KLAttributes.m", "Foo+KLAttributes.m", "KELPGeneratedAttribute.m", "notes.txt"}));
-    EXPECT_EQ(folder.read("Foo+KLAttributes.m"), planOf(*first).generatedFiles[0].bytes);
+    EXPECT_EQ(folder.read("Foo+KLAttributes.m"), planOf(*first).generatedFiles[0].bytes());
 
     const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
     for (const char* name : {"Foo+KLAttributes.m", "Bar+KLAttributes.m", "KELPGeneratedAttribute.m"}) {
@@ -183,7 +183,7 @@ TEST(SourceFilesProcessor, CompareTellsWhatApplyingWouldChange) {
     const GenerationPlan plan = planOf(*models, ExtendedAPI::listFolder(folder.text()).entries);
 
     SourceFilesProcessor::RunReport before;
-    SourceFilesProcessor::comparePlan(plan, folder.text(), before);
+    SourceFilesProcessor::comparePlan(plan, folder.text(), 1, before);
     EXPECT_TRUE(before.errors.empty());
     EXPECT_EQ(lines(before.differences, folder.path()),
               (Names{"would update DST/Bar+KLAttributes.m", "would create DST/Foo+KLAttributes.m",
@@ -192,7 +192,7 @@ TEST(SourceFilesProcessor, CompareTellsWhatApplyingWouldChange) {
 
     applied(plan, folder);
     SourceFilesProcessor::RunReport after;
-    SourceFilesProcessor::comparePlan(planOf(*models, ExtendedAPI::listFolder(folder.text()).entries), folder.text(), after);
+    SourceFilesProcessor::comparePlan(planOf(*models, ExtendedAPI::listFolder(folder.text()).entries), folder.text(), 2, after);
     EXPECT_TRUE(after.differences.empty());
     EXPECT_TRUE(after.errors.empty());
 }

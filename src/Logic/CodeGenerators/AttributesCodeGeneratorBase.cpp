@@ -134,18 +134,25 @@ private:
     size_t _length;
 };
 
+// prefix + holder + "_" + type + "_" + element, made on the stack and copied
+// into its text once.
 Text joinedNames(std::u16string_view prefix, const Text& holder, const Text& type, const Text& element) {
-    Text joined;
-    {
-        TextWriter writer(joined, prefix.size() + static_cast<size_t>(holder.length() + type.length() + element.length()) + 2);
-        writer.append(prefix);
-        writer.append(textView(holder));
-        writer.append(char16_t(u'_'));
-        writer.append(textView(type));
-        writer.append(char16_t(u'_'));
-        writer.append(textView(element));
+    char16_t units[160];
+    const size_t length = prefix.size() + static_cast<size_t>(holder.length() + type.length() + element.length()) + 2;
+    if (length > sizeof(units) / sizeof(units[0])) {
+        Text joined;
+        joined.append(prefix.data(), static_cast<int32_t>(prefix.size())).append(holder).append(u'_').append(type).append(u'_').append(element);
+        return joined;
     }
-    return joined;
+    char16_t* out = units;
+    const auto put = [&out](std::u16string_view piece) { out = std::copy(piece.begin(), piece.end(), out); };
+    put(prefix);
+    put(textView(holder));
+    *out++ = u'_';
+    put(textView(type));
+    *out++ = u'_';
+    put(textView(element));
+    return Text(units, static_cast<int32_t>(length));
 }
 
 // The list creator names taken so far in a section. Sections are mostly
@@ -230,27 +237,6 @@ void writeCacheKey(Sink& sink, std::u16string_view variable) {
 }
 
 
-// The units of a list creator method besides its attribute statements.
-size_t listCreatorLength(const Text& listCreator, const Text& listVariable, const Text& cacheKey, size_t bodyLength) {
-    const CodeTemplate& head = listCreatorHead();
-    const CodeTemplate& tail = listCreatorTail();
-    return head.literalLength() + tail.literalLength() + head.usesOfKey(0) * static_cast<size_t>(listCreator.length()) +
-           (head.usesOfKey(1) + tail.usesOfKey(0)) * static_cast<size_t>(listVariable.length()) +
-           (head.usesOfKey(2) + tail.usesOfKey(1)) * static_cast<size_t>(cacheKey.length()) + 20 + bodyLength;
-}
-
-// Appends a text and a line feed, or nothing for a text that isNilOrEmpty:
-// appendLine, taking the text over when the target is still empty.
-void appendLineTaking(Text& target, Text&& line) {
-    if (ExtendedAPI::isNilOrEmpty(line)) return;
-    if (target.isEmpty()) {
-        target = std::move(line);
-        target.append(char16_t(u'\n'));
-        return;
-    }
-    ExtendedAPI::appendLine(target, line);
-}
-
 }  // namespace
 
 const AttributesCodeGeneratorBase& AttributesCodeGeneratorBase::shared() {
@@ -262,70 +248,97 @@ const AttributesCodeGeneratorBase& AttributesCodeGeneratorBase::shared() {
 
 Text AttributesCodeGeneratorBase::generateCodeForModelsList(const ElementModelsList& list, const Text& className) const {
     if (list.empty()) return Text();
-    const std::vector<Text> names = sectionElementNames(list);
-    Text section;
-    for (size_t index = 0; index < list.size(); ++index) {
-        const AnnotatedElementModel* model = list[index];
-        if (model) appendLineTaking(section, generateCodeForModel(*model, names[index]));
-    }
+    const std::vector<SectionElement> elements = sectionElements(list);
     // No element of the list has attributes: no factory method and no marks.
+    if (elements.empty()) return Text();
+    // Every list creator method is written straight into the section, each
+    // followed by an empty line, then the factory method and the marks.
+    Text section;
+    for (const SectionElement& element : elements) {
+        const int32_t before = section.length();
+        writeMethodBodyTo(section, element);
+        if (section.length() > before) section.append(char16_t(u'\n'));
+    }
     if (section.isEmpty()) return Text();
-    ExtendedAPI::appendLine(section, generateFactoryCodeForModelsList(list, names, className));
+    const Text factory = generateFactoryCodeForModelsList(elements, className);
+    reserveRoom(section, static_cast<size_t>(factory.length()) + 1 + k_sectionMarksRoom);
+    ExtendedAPI::appendLine(section, factory);
     decorateSectionIn(section);
     return section;
 }
 
 void AttributesCodeGeneratorBase::decorateSectionIn(Text& section) const {
     const Text type = sectionType();
-    Text opening;
-    {
-        TextWriter writer(opening, sectionOpening().literalLength() + static_cast<size_t>(type.length()));
-        sectionOpening().appendTo(writer, {textView(type)});
-    }
-    section.insert(0, opening);
+    ScratchUnits opening;
+    sectionOpening().appendTo(opening, {textView(type)});
+    section.insert(0, opening.view().data(), static_cast<int32_t>(opening.view().size()));
     appendView(section, kSectionClosing);
 }
 
-std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const ElementModelsList& list) const {
-    std::vector<Text> names(list.size());
-    // Views into the taken list creator names, which stay put: reserved in full.
-    std::vector<Text> listCreators;
-    listCreators.reserve(list.size());
+std::vector<AttributesCodeGeneratorBase::SectionElement> AttributesCodeGeneratorBase::sectionElements(
+    const ElementModelsList& list) const {
+    std::vector<SectionElement> elements;
+    size_t annotatedCount = 0;
+    for (const AnnotatedElementModel* model : list) annotatedCount += hasAttributeModels(model) ? 1 : 0;
+    // Reserved in full: the taken names are views into the elements' texts.
+    elements.reserve(annotatedCount);
     TakenNames taken;
     // Per list creator name, the next suffix worth trying: the names only ever
     // get taken, never freed, so every suffix below it is still taken and the
     // search for the n-th repeat of one name does not start again at "_2".
     std::unordered_map<Text, uint64_t, TextHash> nextSuffix;
-    for (size_t index = 0; index < list.size(); ++index) {
-        const AnnotatedElementModel* model = list[index];
-        if (!model) continue;
-        names[index] = elementName(*model);
+    for (const AnnotatedElementModel* model : list) {
         // Only elements that get a list creator method take a name.
         if (!hasAttributeModels(model)) continue;
-        Text listCreator = listCreatorName(*model, names[index]);
-        if (taken.contains(textView(listCreator))) {
-            Text secondName(names[index]);
+        SectionElement& element = elements.emplace_back();
+        element.model = model;
+        element.elementName = elementName(*model);
+        element.listCreator = listCreatorName(*model, element.elementName);
+        if (taken.contains(textView(element.listCreator))) {
+            Text secondName(element.elementName);
             secondName.append(u"_2", 2);
             // A kind whose list creator name ignores the element name (the class
             // kind) cannot be helped by renaming; keep the name rather than search.
-            if (listCreatorName(*model, secondName) != listCreator) {
-                uint64_t& suffix = nextSuffix.try_emplace(listCreator, 2).first->second;
+            if (listCreatorName(*model, secondName) != element.listCreator) {
+                uint64_t& suffix = nextSuffix.try_emplace(element.listCreator, 2).first->second;
                 for (;; ++suffix) {
-                    Text candidate(names[index]);
+                    Text candidate(element.elementName);
                     candidate.append(char16_t(u'_'));
                     appendView(candidate, DecimalDigits(suffix).view());
                     Text candidateCreator = listCreatorName(*model, candidate);
                     if (!taken.contains(textView(candidateCreator))) {
-                        names[index] = std::move(candidate);
-                        listCreator = std::move(candidateCreator);
+                        element.elementName = std::move(candidate);
+                        element.listCreator = std::move(candidateCreator);
                         ++suffix;
                         break;
                     }
                 }
             }
         }
-        listCreators.push_back(std::move(listCreator));
-        taken.add(textView(listCreators.back()));
+        taken.add(textView(element.listCreator));
+    }
+    return elements;
+}
+
+AttributesCodeGeneratorBase::SectionElement AttributesCodeGeneratorBase::element(const AnnotatedElementModel& model) const {
+    SectionElement named;
+    named.model = &model;
+    named.elementName = elementName(model);
+    named.listCreator = listCreatorName(model, named.elementName);
+    return named;
+}
+
+std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const ElementModelsList& list) const {
+    std::vector<Text> names(list.size());
+    std::vector<SectionElement> named = sectionElements(list);
+    auto next = named.begin();
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (next != named.end() && next->model == list[index] && hasAttributeModels(list[index])) {
+            names[index] = std::move(next->elementName);
+            ++next;
+        } else if (list[index]) {
+            names[index] = elementName(*list[index]);
+        }
     }
     return names;
 }
@@ -335,13 +348,11 @@ std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const Element
 Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const ElementModelsList& list,
                                                                    const Text& className) const {
     if (list.empty()) return Text();
-    return generateFactoryCodeForModelsList(list, sectionElementNames(list), className);
+    return generateFactoryCodeForModelsList(sectionElements(list), className);
 }
 
-Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const ElementModelsList& list,
-                                                                   const std::vector<Text>& elementNames,
+Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const std::vector<SectionElement>& elements,
                                                                    const Text& className) const {
-    if (list.empty()) return Text();
     const Text factory = factoryName();
     const std::u16string_view factoryText = textView(factory);
     ScratchUnits dictionary;
@@ -351,26 +362,19 @@ Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const Element
     dictionary.append(u"Dict");
     const std::u16string_view dictionaryText = dictionary.view();
 
-    struct Entry {
-        Text listCreator;
-        std::u16string_view key;
-    };
-    std::vector<Entry> entries;
-    size_t length = factoryHead().literalLength() + factoryTail().literalLength() +
-                    3 * factoryText.size() + 4 * dictionaryText.size() + 2 * static_cast<size_t>(className.length());
-    for (size_t index = 0; index < list.size(); ++index) {
-        const AnnotatedElementModel* model = list[index];
-        if (!hasAttributeModels(model)) continue;
-        Entry& entry = entries.emplace_back();
-        entry.listCreator = listCreatorName(*model, index < elementNames.size() ? elementNames[index] : elementName(*model));
-        entry.key = formattedView(model->name);
-        length += factoryEntry().literalLength() + static_cast<size_t>(entry.listCreator.length()) + entry.key.size();
+    size_t length = factoryHead().literalLength() + factoryTail().literalLength() + 3 * factoryText.size() +
+                    4 * dictionaryText.size() + 2 * static_cast<size_t>(className.length());
+    for (const SectionElement& element : elements) {
+        length += factoryEntry().literalLength() + static_cast<size_t>(element.listCreator.length()) +
+                  formattedView(element.model->name).size();
     }
     Text code;
     {
         TextWriter writer(code, length);
         factoryHead().appendTo(writer, {factoryText, dictionaryText, textView(className)});
-        for (const Entry& entry : entries) factoryEntry().appendTo(writer, {textView(entry.listCreator), entry.key});
+        for (const SectionElement& element : elements) {
+            factoryEntry().appendTo(writer, {textView(element.listCreator), formattedView(element.model->name)});
+        }
         factoryTail().appendTo(writer, {dictionaryText});
     }
     return code;
@@ -379,33 +383,39 @@ Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const Element
 // List creator method --------------------------------------------------------
 
 Text AttributesCodeGeneratorBase::generateCodeForModel(const AnnotatedElementModel& model) const {
-    return generateCodeForModel(model, elementName(model));
+    if (!hasAttributeModels(&model)) return Text();
+    return generateCodeForModel(element(model));
 }
 
-Text AttributesCodeGeneratorBase::generateCodeForModel(const AnnotatedElementModel& model,
-                                                       const Text& elementName) const {
-    if (!hasAttributeModels(&model)) return Text();
+Text AttributesCodeGeneratorBase::generateCodeForModel(const SectionElement& element) const {
+    if (!hasAttributeModels(element.model)) return Text();
     Text code;
-    writeMethodBodyTo(code, model, elementName);
+    writeMethodBodyTo(code, element);
     return code;
 }
 
 void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedElementModel& model) const {
-    writeMethodBodyTo(text, model, elementName(model));
+    writeMethodBodyTo(text, element(model));
 }
 
-void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const AnnotatedElementModel& model,
-                                                    const Text& elementName) const {
-    const Text listCreator = listCreatorName(model, elementName);
-    const Text listVariable = listHolderName(model, elementName);
-    const Text cacheKey = cacheKeyForListVariable(listVariable);
-    const AttributeModelsContainer* attributes = model.attributeModels.get();
+void AttributesCodeGeneratorBase::writeMethodBodyTo(Text& text, const SectionElement& element) const {
+    const Text listVariable = listHolderName(*element.model, element.elementName);
+    ScratchUnits cacheKey;
+    writeCacheKey(cacheKey, textView(listVariable));
+    const AttributeModelsContainer* attributes = element.model->attributeModels.get();
     const Text body = attributes ? generateAttributesCreatingBodyForModels(*attributes) : Text();
     const DecimalDigits count(attributes ? attributes->attributeModels().size() : 0);
-    TextWriter writer(text, listCreatorLength(listCreator, listVariable, cacheKey, static_cast<size_t>(body.length())));
-    listCreatorHead().appendTo(writer, {textView(listCreator), textView(listVariable), textView(cacheKey), count.view()});
+    const CodeTemplate& head = listCreatorHead();
+    const CodeTemplate& tail = listCreatorTail();
+    const size_t length = head.literalLength() + tail.literalLength() +
+                          head.usesOfKey(0) * static_cast<size_t>(element.listCreator.length()) +
+                          (head.usesOfKey(1) + tail.usesOfKey(0)) * static_cast<size_t>(listVariable.length()) +
+                          (head.usesOfKey(2) + tail.usesOfKey(1)) * cacheKey.view().size() + 20 +
+                          static_cast<size_t>(body.length());
+    TextWriter writer(text, length);
+    head.appendTo(writer, {textView(element.listCreator), textView(listVariable), cacheKey.view(), count.view()});
     writer.append(textView(body));
-    listCreatorTail().appendTo(writer, {textView(listVariable), textView(cacheKey)});
+    tail.appendTo(writer, {textView(listVariable), cacheKey.view()});
 }
 
 Text AttributesCodeGeneratorBase::generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const {

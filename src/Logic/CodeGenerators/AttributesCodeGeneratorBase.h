@@ -9,11 +9,13 @@
 // Everything else is written once here and reaches the kind's names through
 // virtual calls, and each step of a section is itself an overridable
 // operation that the shared steps call: a section is built by
-// `generateCodeForModelsList`, which asks `generateCodeForModel` for each
-// element's method (written by `writeMethodBodyTo`, with the statements of
-// `generateAttributesCreatingBodyForModels`), `generateFactoryCodeForModelsList`
-// for the factory and `decorateSectionIn` for the marks. So an override in a
-// kind changes what the tool writes for that kind and for no other. The
+// `generateCodeForModelsList`, which has `writeMethodBodyTo` append each
+// element's method to the one growing section (with the statements of
+// `generateAttributesCreatingBodyForModels`), asks
+// `generateFactoryCodeForModelsList` for the factory and `decorateSectionIn`
+// for the marks; `generateCodeForModel` gives one element's method on its own
+// (the class section). So an override in a kind changes what the tool writes
+// for that kind and for no other. The
 // generators hold no state: each kind is one immutable object reached through
 // its `shared()` instance, and every operation is const, so they can be used
 // from several threads at once.
@@ -63,6 +65,16 @@ public:
         return elements;
     }
 
+    // One annotated element of a section with the names it is written
+    // under: its section-unique element name and the list creator name the
+    // kind gives for it. Asked of the kind once per element, by
+    // `sectionElements` or `element`, and handed to every step that writes it.
+    struct SectionElement {
+        const AnnotatedElementModel* model = nullptr;
+        Text elementName;
+        Text listCreator;
+    };
+
     // The whole section of this kind for one list of the class `className`:
     // every list creator method, the factory method and the section marks;
     // "" when no element of the list has an attribute.
@@ -73,20 +85,19 @@ public:
     }
 
     // The factory method of one list of the class `className`; "" for an
-    // empty list. The three-argument form takes the element names the
-    // section chose (`sectionElementNames`).
+    // empty list. The second form takes the list's annotated elements as
+    // `sectionElements` names them.
     Text generateFactoryCodeForModelsList(const ElementModelsList& list, const Text& className) const;
-    virtual Text generateFactoryCodeForModelsList(const ElementModelsList& list, const std::vector<Text>& elementNames,
-                                                  const Text& className) const;
+    virtual Text generateFactoryCodeForModelsList(const std::vector<SectionElement>& elements, const Text& className) const;
 
     // The list creator method of one element; "" when it has no attribute.
-    // The one-argument form uses the element's own element name.
+    // The first form names the element with its own element name.
     Text generateCodeForModel(const AnnotatedElementModel& model) const;
-    virtual Text generateCodeForModel(const AnnotatedElementModel& model, const Text& elementName) const;
+    virtual Text generateCodeForModel(const SectionElement& element) const;
 
     // Appends the list creator method of one element.
     void writeMethodBodyTo(Text& text, const AnnotatedElementModel& model) const;
-    virtual void writeMethodBodyTo(Text& text, const AnnotatedElementModel& model, const Text& elementName) const;
+    virtual void writeMethodBodyTo(Text& text, const SectionElement& element) const;
 
     // The statements that create one element's attribute objects.
     virtual Text generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const;
@@ -110,12 +121,16 @@ public:
     virtual Text sectionType() const;
     virtual Text factoryName() const;
 
-    // The element name to use for every element of `list`, in list order.
-    // Going through the elements that have attributes, each keeps its own
-    // name unless an earlier one already took the list creator name it gives;
-    // then "_2", "_3", ... is appended to it, the first that gives a list
-    // creator name not yet taken. Elements without attributes take no name and
-    // keep their own (empty for a null entry).
+    // The annotated elements of `list` in list order, each named. Going
+    // through them, each keeps its own element name unless an earlier one
+    // already took the list creator name it gives; then "_2", "_3", ... is
+    // appended to it, the first that gives a list creator name not yet taken.
+    std::vector<SectionElement> sectionElements(const ElementModelsList& list) const;
+    // The element named with its own element name.
+    SectionElement element(const AnnotatedElementModel& model) const;
+    // The element name of every element of `list`, in list order, as
+    // `sectionElements` chooses them; elements without attributes keep their
+    // own (empty for a null entry).
     std::vector<Text> sectionElementNames(const ElementModelsList& list) const;
 
     // The cache key of a list variable: every "KL_attributes_list" in it
@@ -123,6 +138,9 @@ public:
     static Text cacheKeyForListVariable(const Text& listVariable);
 
 protected:
+    // Room enough for the marks of a section around its methods.
+    static constexpr size_t k_sectionMarksRoom = 128;
+
     // True when the element has at least one attribute model.
     static bool hasAttributeModels(const AnnotatedElementModel* model);
     // A text as a format's "%@" writes it: an absent text reads "(null)".

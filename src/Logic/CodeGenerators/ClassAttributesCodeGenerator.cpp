@@ -53,31 +53,51 @@ Text ClassAttributesCodeGenerator::elementType() const { return literalText(u"cl
 
 Text ClassAttributesCodeGenerator::sectionType() const { return literalText(u"Class"); }
 
-Text ClassAttributesCodeGenerator::generateCodeForClassModel(const ClassModel& model) const {
-    const Text className = formatted(model.name);
-    Text text;
-    ExtendedAPI::appendLine(text, FieldsAttributesCodeGenerator::shared().generateCodeForModelsList(model.fieldsList, className));
-    ExtendedAPI::appendLine(text,
-                            PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(model.propertiesList, className));
-    ExtendedAPI::appendLine(text, MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(model.methodsList, className));
-    if (hasAttributeModels(&model)) {
-        Text classSection = generateCodeForModel(model);
-        if (!classSection.isEmpty()) {
-            decorateSectionIn(classSection);
-            ExtendedAPI::appendLine(text, classSection);
+bool ClassAttributesCodeGenerator::yieldsCode(const ClassModel& model) {
+    const auto anyAnnotated = [](const auto& list) {
+        for (const auto& member : list) {
+            if (hasAttributeModels(member.get())) return true;
         }
+        return false;
+    };
+    return hasAttributeModels(&model) || anyAnnotated(model.fieldsList) || anyAnnotated(model.propertiesList) ||
+           anyAnnotated(model.methodsList);
+}
+
+Text ClassAttributesCodeGenerator::generateCodeForClassModel(const ClassModel& model) const {
+    if (!yieldsCode(model)) return Text();
+    const Text className = formatted(model.name);
+    Text sections[4] = {
+        FieldsAttributesCodeGenerator::shared().generateCodeForModelsList(model.fieldsList, className),
+        PropertiesAttributesCodeGenerator::shared().generateCodeForModelsList(model.propertiesList, className),
+        MethodsAttributesCodeGenerator::shared().generateCodeForModelsList(model.methodsList, className),
+    };
+    if (hasAttributeModels(&model)) {
+        sections[3] = generateCodeForModel(model);
+        if (!sections[3].isEmpty()) decorateSectionIn(sections[3]);
     }
+    // The file is assembled in one text of its final size, with room for its
+    // head in front and its tail behind.
+    size_t length = 0;
+    for (const Text& section : sections) length += static_cast<size_t>(section.length()) + 1;
+    Text text;
+    reserveRoom(text, length + headLength(model) + std::u16string_view(kCategoryTail).size());
+    for (const Text& section : sections) ExtendedAPI::appendLine(text, section);
     if (!text.isEmpty()) decorateCategoryDefinitionFor(model, text);
     return text;
 }
 
+size_t ClassAttributesCodeGenerator::headLength(const ClassModel& model) {
+    size_t length = categoryHead().literalLength() + categoryHead().usesOfKey(0) * ExtendedAPI::formattedView(model.name).size();
+    for (const Text& file : model.filesToImport) length += importLine().literalLength() + static_cast<size_t>(file.length());
+    return length;
+}
+
 void ClassAttributesCodeGenerator::decorateCategoryDefinitionFor(const ClassModel& model, Text& text) const {
     const std::u16string_view className = ExtendedAPI::formattedView(model.name);
-    size_t length = categoryHead().literalLength() + categoryHead().usesOfKey(0) * className.size();
-    for (const Text& file : model.filesToImport) length += importLine().literalLength() + static_cast<size_t>(file.length());
     Text head;
     {
-        TextWriter writer(head, length);
+        TextWriter writer(head, headLength(model));
         for (const Text& file : model.filesToImport) importLine().appendTo(writer, {textView(file)});
         categoryHead().appendTo(writer, {className});
     }

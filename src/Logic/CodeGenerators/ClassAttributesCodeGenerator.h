@@ -28,8 +28,16 @@ public:
     // in its lists already.
     Text generateCodeForClassModel(const ClassModel& model) const;
 
+    // True when the class's generated file has text: the class or one of its
+    // members has an attribute. Told without writing the text.
+    static bool yieldsCode(const ClassModel& model);
+
     // Puts the file head (imports, empty category interface, category
     // implementation head) in front of the sections and the closing "@end"
     // after them, in place.
     void decorateCategoryDefinitionFor(const ClassModel& model, Text& text) const;
+
+private:
+    // The units of the file head.
+    static size_t headLength(const ClassModel& model);
 };

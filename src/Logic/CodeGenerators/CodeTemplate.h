@@ -26,9 +26,11 @@ public:
     // the i-th value. A name that is not among the keys is written as it stands.
     CodeTemplate(std::u16string_view pattern, std::initializer_list<std::u16string_view> keys);
 
-    // Appends the template to `out` with every slot replaced by its value, the
-    // values given in the order of the keys.
-    void appendTo(TextWriter& out, std::initializer_list<std::u16string_view> values) const {
+    // Appends the template to `out` (a TextWriter, or anything else with an
+    // append of units) with every slot replaced by its value, the values
+    // given in the order of the keys.
+    template <class Sink>
+    void appendTo(Sink& out, std::initializer_list<std::u16string_view> values) const {
         const std::u16string_view* value = values.begin();
         const size_t valueCount = values.size();
         for (const Piece& piece : _pieces) {

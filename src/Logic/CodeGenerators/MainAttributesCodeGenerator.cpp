@@ -1,5 +1,6 @@
 #include "Logic/CodeGenerators/MainAttributesCodeGenerator.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -42,6 +43,31 @@ bool hasAttributes(const AnnotatedElementModel& element) {
     return element.attributeModels && !element.attributeModels->attributeModels().empty();
 }
 
+// Whether two annotated elements of the list share a factory key: nearly
+// never, so this is asked first, without making a text of any key.
+template <class Member>
+bool hasRepeatedKey(const std::vector<std::shared_ptr<Member>>& list) {
+    std::vector<std::u16string_view> keys;
+    for (const std::shared_ptr<Member>& member : list) {
+        if (member && hasAttributes(*member)) keys.push_back(ExtendedAPI::formattedView(member->name));
+    }
+    // A short list is compared pair by pair; a long one through a set.
+    constexpr size_t k_pairwiseLimit = 16;
+    if (keys.size() <= k_pairwiseLimit) {
+        for (size_t first = 0; first < keys.size(); ++first) {
+            for (size_t second = first + 1; second < keys.size(); ++second) {
+                if (keys[first] == keys[second]) return true;
+            }
+        }
+        return false;
+    }
+    std::unordered_set<std::u16string_view> seen;
+    for (const std::u16string_view key : keys) {
+        if (!seen.insert(key).second) return true;
+    }
+    return false;
+}
+
 // Within one list, the annotated elements that share a factory key (the
 // name as the factory writes it) become one element at the place of the
 // first: a new model under `owner`, whose attributes are those of the
@@ -50,14 +76,11 @@ bool hasAttributes(const AnnotatedElementModel& element) {
 template <class Member>
 void mergeElementsOfOneKey(std::vector<std::shared_ptr<Member>>& list, const ProtocolModel& ownMembersHolder,
                            ProtocolModel* owner) {
+    if (!hasRepeatedKey(list)) return;
     std::unordered_map<Text, size_t, TextHash> occurrences;
-    bool anyRepeated = false;
     for (const std::shared_ptr<Member>& member : list) {
-        if (!member || !hasAttributes(*member)) continue;
-        anyRepeated |= ++occurrences[ExtendedAPI::formatted(member->name)] > 1;
+        if (member && hasAttributes(*member)) ++occurrences[ExtendedAPI::formatted(member->name)];
     }
-    if (!anyRepeated) return;
-
     std::unordered_map<Text, std::shared_ptr<Member>, TextHash> merged;
     std::vector<std::shared_ptr<Member>> result;
     result.reserve(list.size());
@@ -117,23 +140,38 @@ void importDeclaringHeader(ClassModel& folded) {
     folded.filesToImport.push_back(Text(u"\"").append(header).append(u"\""));
 }
 
-std::shared_ptr<ClassModel> foldClass(const ClassModel& model, const ProtocolIndex& protocols) {
-    auto folded = std::make_shared<ClassModel>(model);
-    // A protocol named twice in one list is folded once.
-    std::unordered_set<const ProtocolModel*> adopted;
-    std::shared_ptr<AttributeModelsContainer> attributes;
+// The protocols the class adopts that a protocol model stands for, in the
+// order of its list, each once.
+std::vector<const ProtocolModel*> adoptedProtocolModels(const ClassModel& model, const ProtocolIndex& protocols) {
+    std::vector<const ProtocolModel*> adopted;
     for (const Text& protocolName : model.adoptedProtocols()) {
         const auto found = protocols.find(protocolName);
-        if (found == protocols.end() || !adopted.insert(found->second).second) continue;
-        const ProtocolModel& protocol = *found->second;
-        folded->propertiesList.insert(folded->propertiesList.end(), protocol.propertiesList.begin(), protocol.propertiesList.end());
-        folded->methodsList.insert(folded->methodsList.end(), protocol.methodsList.begin(), protocol.methodsList.end());
-        if (!protocol.attributeModels || protocol.attributeModels->attributeModels().empty()) continue;
+        if (found == protocols.end()) continue;
+        if (std::find(adopted.begin(), adopted.end(), found->second) == adopted.end()) adopted.push_back(found->second);
+    }
+    return adopted;
+}
+
+std::shared_ptr<ClassModel> foldClass(const ClassModel& model, const ProtocolIndex& protocols) {
+    // Only what the generators read: the head's other parts stay behind.
+    auto folded = std::make_shared<ClassModel>();
+    folded->name = model.name;
+    folded->filesToImport = model.filesToImport;
+    folded->interfaceFilePath = model.interfaceFilePath;
+    folded->attributeModels = model.attributeModels;
+    folded->fieldsList = model.fieldsList;
+    folded->propertiesList = model.propertiesList;
+    folded->methodsList = model.methodsList;
+    std::shared_ptr<AttributeModelsContainer> attributes;
+    for (const ProtocolModel* protocol : adoptedProtocolModels(model, protocols)) {
+        folded->propertiesList.insert(folded->propertiesList.end(), protocol->propertiesList.begin(), protocol->propertiesList.end());
+        folded->methodsList.insert(folded->methodsList.end(), protocol->methodsList.begin(), protocol->methodsList.end());
+        if (!protocol->attributeModels || protocol->attributeModels->attributeModels().empty()) continue;
         if (!attributes) {
             attributes = std::make_shared<AttributeModelsContainer>();
             if (model.attributeModels) addAttributeCopies(*attributes, *model.attributeModels);
         }
-        addAttributeCopies(*attributes, *protocol.attributeModels);
+        addAttributeCopies(*attributes, *protocol->attributeModels);
     }
     if (attributes) folded->attributeModels = std::move(attributes);
     mergeElementsOfOneKey(folded->fieldsList, model, folded.get());
@@ -163,20 +201,22 @@ std::vector<MainAttributesCodeGenerator::GeneratedFile> MainAttributesCodeGenera
     OrderedParallelMap::run<NoScratch>(
         candidates.size(), threadCount,
         [&](NoScratch&, size_t index) {
-            const ClassModel& model = *candidates[index];
-            const std::shared_ptr<ClassModel> folded = foldClass(model, protocolIndex);
-            const Text text = ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*folded);
             GeneratedFile file;
-            file.classModel = &model;
-            if (!ExtendedAPI::isNilOrEmpty(text)) file.bytes = Utf8Codec::encode(text);
+            file.classModel = candidates[index];
+            file.foldedClass = foldClass(*candidates[index], protocolIndex);
             return file;
         },
         [&files](size_t, GeneratedFile&& file) {
-            if (file.bytes.empty()) return;
+            if (!ClassAttributesCodeGenerator::yieldsCode(*file.foldedClass)) return;
             file.fileName = attrFileNameForClassModel(*file.classModel);
             files.push_back(std::move(file));
         });
     return files;
+}
+
+std::string MainAttributesCodeGenerator::GeneratedFile::bytes() const {
+    if (!foldedClass) return std::string();
+    return Utf8Codec::encode(ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*foldedClass));
 }
 
 Text MainAttributesCodeGenerator::attrFileNameForClassModel(const ClassModel& model) {

@@ -39,16 +39,20 @@ public:
     MainAttributesCodeGenerator() = delete;
 
     // One generated file: the class it belongs to, its name in the
-    // destination folder and its text as UTF-8.
+    // destination folder, and the class as its file sees it, from which its
+    // text is written when it is asked for: a run that held the text of every
+    // file at once would hold as much again as it generates.
     struct GeneratedFile {
         const ClassModel* classModel = nullptr;
         Text fileName;
-        std::string bytes;
+        std::shared_ptr<const ClassModel> foldedClass;
+        // The file's text as UTF-8, written anew at each call.
+        std::string bytes() const;
     };
 
     // The generated file of every class that yields text, in class order,
-    // built on up to `threadCount` threads with the same result as on one.
-    // Reads the models and changes none of them.
+    // each class folded on up to `threadCount` threads with the same result
+    // as on one. Reads the models and changes none of them.
     static std::vector<GeneratedFile> generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
                                                               const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
                                                               unsigned threadCount = 1);

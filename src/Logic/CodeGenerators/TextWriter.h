@@ -12,6 +12,7 @@
 // reads as empty.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -62,6 +63,16 @@ inline std::u16string_view textView(const Text& text) {
 template <size_t N>
 Text literalText(const char16_t (&units)[N]) {
     return Text(true, units, static_cast<int32_t>(N - 1));
+}
+
+// Makes room for `additional` more units at the end of the text, so that the
+// appends (and the insertions in front) that follow copy nothing twice: a
+// text that grows one piece at a time moves its whole content at every step
+// of its growth. A bogus text, or one that would pass 2^31 units, is left as it is.
+inline void reserveRoom(Text& text, size_t additional) {
+    const size_t length = static_cast<size_t>(text.length());
+    if (text.isBogus() || additional > static_cast<size_t>(INT32_MAX) - length) return;
+    if (text.getBuffer(static_cast<int32_t>(length + additional)) != nullptr) text.releaseBuffer(static_cast<int32_t>(length));
 }
 
 // Appends a piece to a text that no writer holds open.

@@ -397,18 +397,14 @@ public:
     Text generateAttributesCreatingBodyForModels(const AttributeModelsContainer& attributes) const override {
         return Text(u"    // ").append(Text(std::to_string(attributes.attributeModels().size()).c_str())).append(u" attributes\n");
     }
-    void writeMethodBodyTo(Text& text, const AnnotatedElementModel& model, const Text& elementName) const override {
-        text.append(u"<method ").append(listCreatorName(model, elementName)).append(u">\n");
-        AttributesCodeGeneratorBase::writeMethodBodyTo(text, model, elementName);
+    void writeMethodBodyTo(Text& text, const SectionElement& element) const override {
+        text.append(u"<method ").append(element.listCreator).append(u">\n");
+        AttributesCodeGeneratorBase::writeMethodBodyTo(text, element);
+        text.append(u"</method>\n");
     }
-    Text generateCodeForModel(const AnnotatedElementModel& model, const Text& elementName) const override {
-        Text code = AttributesCodeGeneratorBase::generateCodeForModel(model, elementName);
-        return code.isEmpty() ? code : code.append(u"</method>\n");
-    }
-    Text generateFactoryCodeForModelsList(const ElementModelsList& list, const std::vector<Text>& elementNames,
-                                          const Text& className) const override {
+    Text generateFactoryCodeForModelsList(const std::vector<SectionElement>& elements, const Text& className) const override {
         return Text(u"<factory of ").append(className).append(u" with ").append(
-            Text(std::to_string(elementNames.size()).c_str())).append(u">\n");
+            Text(std::to_string(elements.size()).c_str())).append(u">\n");
     }
     void decorateSectionIn(Text& section) const override { section.insert(0, u"<section>\n").append(u"</section>\n"); }
 };
@@ -421,12 +417,16 @@ TEST(SectionGenerators, SectionIsBuiltFromTheKindsOwnSteps) {
     addProperty(*foo, "plain");
     const StepOverridingGenerator generator;
     const std::string section = utf8(generator.generateCodeForModelsList(foo->propertiesList, text("Foo")));
+    // One element's method on its own is the same step.
+    const std::string method = utf8(generator.generateCodeForModel(*foo->propertiesList[0]));
+    EXPECT_EQ(method.rfind("<method KL_attributes_Foo_thing_a>\n+ (NSArray *)", 0), 0u) << method;
+    EXPECT_NE(section.find(method + "\n"), std::string::npos);
     EXPECT_EQ(section.rfind("<section>\n<method KL_attributes_Foo_thing_a>\n+ (NSArray *)KL_attributes_Foo_thing_a {\n", 0), 0u)
         << section;
     EXPECT_NE(section.find("arrayWithCapacity:2];\n    \n    // 2 attributes\n    KL_attributes_list_Foo_thing_a = attributesArray;\n"),
               std::string::npos)
         << section;
-    EXPECT_NE(section.find("}\n</method>\n\n<factory of Foo with 2>\n\n</section>\n"), std::string::npos) << section;
+    EXPECT_NE(section.find("}\n</method>\n\n<factory of Foo with 1>\n\n</section>\n"), std::string::npos) << section;
 }
 
 TEST(GoldenFileSupport, UnifiedDiffShowsTheChangedLines) {

@@ -147,10 +147,19 @@ void expectSectionAsReference(const AttributesCodeGeneratorBase& kind, SectionKi
     ASSERT_EQ(kind.generateFactoryCodeForModelsList(list, className), literal::factoryMethod(literalKind, list, className));
     const std::vector<Text> names = kind.sectionElementNames(list);
     ASSERT_EQ(names, literal::sectionElementNames(literalKind, list));
+    const auto elements = kind.sectionElements(list);
+    size_t annotated = 0;
     for (size_t index = 0; index < list.size(); ++index) {
         if (!list[index]) continue;
         const AnnotatedElementModel& model = *list[index];
-        ASSERT_EQ(kind.generateCodeForModel(model, names[index]), literal::listCreatorMethod(literalKind, model, names[index]));
+        if (model.attributeModels && !model.attributeModels->attributeModels().empty()) {
+            ASSERT_LT(annotated, elements.size());
+            const auto& element = elements[annotated++];
+            ASSERT_EQ(element.model, &model);
+            ASSERT_EQ(element.elementName, names[index]);
+            ASSERT_EQ(element.listCreator, literal::listCreatorName(literalKind, model, names[index]));
+            ASSERT_EQ(kind.generateCodeForModel(element), literal::listCreatorMethod(literalKind, model, names[index]));
+        }
         const Text plainName = literal::elementName(literalKind, model);
         ASSERT_EQ(kind.elementName(model), plainName);
         ASSERT_EQ(kind.listHolderName(model), literal::listHolderName(literalKind, model, plainName));

@@ -54,7 +54,7 @@ std::string dumpMembers(const std::vector<std::shared_ptr<Member>>& list) {
     return result;
 }
 
-std::string fileText(const MainAttributesCodeGenerator::GeneratedFile& file) { return file.bytes; }
+std::string fileText(const MainAttributesCodeGenerator::GeneratedFile& file) { return file.bytes(); }
 
 }  // namespace
 
@@ -187,7 +187,9 @@ TEST(MainAttributesCodeGenerator, ClassDeclaredInAHeaderImportsIt) {
         const auto folded = MainAttributesCodeGenerator::foldedClassModel(*foo, {});
         const size_t added = each.expectedLastImport ? 1 : 0;
         ASSERT_EQ(folded->filesToImport.size(), each.imports.size() + added);
-        if (each.expectedLastImport) EXPECT_EQ(utf8(folded->filesToImport.back()), each.expectedLastImport);
+        if (each.expectedLastImport) {
+            EXPECT_EQ(utf8(folded->filesToImport.back()), each.expectedLastImport);
+        }
         EXPECT_EQ(foo->filesToImport.size(), each.imports.size());
     }
 }
@@ -254,7 +256,7 @@ TEST(MainAttributesCodeGenerator, SameFilesOnAnyNumberOfThreads) {
         ASSERT_EQ(many.size(), one.size());
         for (size_t index = 0; index < one.size(); ++index) {
             EXPECT_EQ(many[index].fileName, one[index].fileName);
-            EXPECT_EQ(many[index].bytes, one[index].bytes);
+            EXPECT_EQ(many[index].bytes(), one[index].bytes());
         }
     }
 }

@@ -328,21 +328,6 @@ AttributesCodeGeneratorBase::SectionElement AttributesCodeGeneratorBase::element
     return named;
 }
 
-std::vector<Text> AttributesCodeGeneratorBase::sectionElementNames(const ElementModelsList& list) const {
-    std::vector<Text> names(list.size());
-    std::vector<SectionElement> named = sectionElements(list);
-    auto next = named.begin();
-    for (size_t index = 0; index < list.size(); ++index) {
-        if (next != named.end() && next->model == list[index] && hasAttributeModels(list[index])) {
-            names[index] = std::move(next->elementName);
-            ++next;
-        } else if (list[index]) {
-            names[index] = elementName(*list[index]);
-        }
-    }
-    return names;
-}
-
 // Factory method -------------------------------------------------------------
 
 Text AttributesCodeGeneratorBase::generateFactoryCodeForModelsList(const ElementModelsList& list,
@@ -465,10 +450,6 @@ Text AttributesCodeGeneratorBase::listCreatorName(const AnnotatedElementModel& m
 
 Text AttributesCodeGeneratorBase::listCreatorName(const AnnotatedElementModel& model, const Text& elementName) const {
     return joinedNames(u"KL_attributes_", modelHolderName(model), elementType(), elementName);
-}
-
-Text AttributesCodeGeneratorBase::listCacheKey(const AnnotatedElementModel& model, const Text& elementName) const {
-    return cacheKeyForListVariable(listHolderName(model, elementName));
 }
 
 Text AttributesCodeGeneratorBase::cacheKeyForListVariable(const Text& listVariable) {

@@ -114,8 +114,6 @@ public:
     virtual Text listCreatorName(const AnnotatedElementModel& model, const Text& elementName) const;
     virtual Text modelHolderName(const AnnotatedElementModel& model) const;
     virtual Text elementName(const AnnotatedElementModel& model) const;
-    // The key under which the element's attribute list is cached.
-    Text listCacheKey(const AnnotatedElementModel& model, const Text& elementName) const;
 
     virtual Text elementType() const;
     virtual Text sectionType() const;
@@ -128,13 +126,11 @@ public:
     std::vector<SectionElement> sectionElements(const ElementModelsList& list) const;
     // The element named with its own element name.
     SectionElement element(const AnnotatedElementModel& model) const;
-    // The element name of every element of `list`, in list order, as
-    // `sectionElements` chooses them; elements without attributes keep their
-    // own (empty for a null entry).
-    std::vector<Text> sectionElementNames(const ElementModelsList& list) const;
 
-    // The cache key of a list variable: every "KL_attributes_list" in it
-    // shortened to "KLAL", front to back.
+
+    // The key under which an element's attribute list is cached, from its
+    // list variable: every "KL_attributes_list" in it shortened to "KLAL",
+    // front to back.
     static Text cacheKeyForListVariable(const Text& listVariable);
 
 protected:

@@ -183,11 +183,6 @@ std::shared_ptr<ClassModel> foldClass(const ClassModel& model, const ProtocolInd
 
 }  // namespace
 
-std::shared_ptr<ClassModel> MainAttributesCodeGenerator::foldedClassModel(
-    const ClassModel& model, const std::vector<std::shared_ptr<ProtocolModel>>& protocols) {
-    return foldClass(model, indexProtocols(protocols));
-}
-
 std::vector<MainAttributesCodeGenerator::GeneratedFile> MainAttributesCodeGenerator::generateFilesForClasses(
     const std::vector<std::shared_ptr<ClassModel>>& classes, const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
     unsigned threadCount) {

@@ -2,7 +2,7 @@
 // destination folder.
 //
 // Each class's file is written from the class as its file sees it
-// (`foldedClassModel`): the class's own members, then the properties and
+// (its folded view): the class's own members, then the properties and
 // methods of each protocol it adopts (shared, so they keep their protocol as
 // holder and their generated names carry the protocol's name), the
 // protocols' attributes folded into the class's own. That view is built for
@@ -39,8 +39,11 @@ public:
     MainAttributesCodeGenerator() = delete;
 
     // One generated file: the class it belongs to, its name in the
-    // destination folder, and the class as its file sees it, from which its
-    // text is written when it is asked for: a run that held the text of every
+    // destination folder, and the class as its file sees it (a new model that
+    // shares the unchanged members and attribute models of the class and of
+    // the protocols it adopts, and owns the lists, merged elements and folded
+    // attribute models made for the text), from which its text is written
+    // when it is asked for: a run that held the text of every
     // file at once would hold as much again as it generates.
     struct GeneratedFile {
         const ClassModel* classModel = nullptr;
@@ -56,13 +59,6 @@ public:
     static std::vector<GeneratedFile> generateFilesForClasses(const std::vector<std::shared_ptr<ClassModel>>& classes,
                                                               const std::vector<std::shared_ptr<ProtocolModel>>& protocols,
                                                               unsigned threadCount = 1);
-
-    // The class as its generated file is written from (see the header): a
-    // new model that shares the unchanged members and attribute models of
-    // `model` and of the protocols it adopts, and owns the lists, merged
-    // elements and folded attribute models made for the text.
-    static std::shared_ptr<ClassModel> foldedClassModel(const ClassModel& model,
-                                                        const std::vector<std::shared_ptr<ProtocolModel>>& protocols);
 
     // The generated file name of the class: its name followed by the suffix.
     static Text attrFileNameForClassModel(const ClassModel& model);

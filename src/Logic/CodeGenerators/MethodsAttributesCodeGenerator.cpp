@@ -52,18 +52,6 @@ Text MethodsAttributesCodeGenerator::sectionType() const { return literalText(u"
 
 Text MethodsAttributesCodeGenerator::factoryName() const { return literalText(u"FactoriesForMethods"); }
 
-Text MethodsAttributesCodeGenerator::withoutColonTails(const Text& text) {
-    if (text.indexOf(char16_t(u':')) < 0) return text;
-    Text result;
-    appendWithoutColonTails(result, text);
-    return result;
-}
-
-void MethodsAttributesCodeGenerator::appendWithoutColonTails(Text& out, const Text& text) {
-    TextWriter writer(out, static_cast<size_t>(text.length()));
-    appendWithoutColonTails(writer, textView(text));
-}
-
 void MethodsAttributesCodeGenerator::appendWithoutColonTails(TextWriter& out, std::u16string_view units) {
     // Copied in runs: a run ends at a colon, and the next one starts at the
     // line terminator that ends the cut (which is kept).

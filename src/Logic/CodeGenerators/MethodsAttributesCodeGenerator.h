@@ -16,13 +16,10 @@ public:
     Text sectionType() const override;
     Text factoryName() const override;
 
-    // The text with every ":" removed together with the rest of its line, as
-    // replacing the pattern ":.*" by nothing does: the cut stops before each
-    // line terminator (\n, \v, \f, \r, U+0085, U+2028, U+2029), and a colon on a
-    // later line starts a cut of its own. A linear scan instead of a pattern
-    // compiled for every method.
-    static Text withoutColonTails(const Text& text);
-    // The same, appended to `out`.
-    static void appendWithoutColonTails(Text& out, const Text& text);
+    // Appends the units with every ":" removed together with the rest of its
+    // line, as replacing the pattern ":.*" by nothing does: the cut stops
+    // before each line terminator (\n, \v, \f, \r, U+0085, U+2028, U+2029),
+    // and a colon on a later line starts a cut of its own. A linear scan
+    // instead of a pattern compiled for every method.
     static void appendWithoutColonTails(TextWriter& out, std::u16string_view units);
 };

@@ -16,12 +16,17 @@
 
 namespace {
 
-// The suffixes as UTF-8 bytes. All are ASCII, and an ASCII ending of a name's
-// bytes is exactly the same ending of its text (escaped bytes and multi-byte
-// characters never decode to ASCII), so the walk tests bytes and never has to
-// look at a name as text.
-constexpr std::string_view kGeneratedSuffixBytes = "+KLAttributes.m";
-constexpr std::string_view kCollectorNameBytes = "KELPGeneratedAttribute.m";
+// The two names as bytes, made from the constants at compile time.
+template <size_t N>
+struct AsciiBytes {
+    constexpr explicit AsciiBytes(const char16_t (&units)[N]) {
+        for (size_t index = 0; index < N; ++index) bytes[index] = static_cast<char>(units[index]);
+    }
+    constexpr std::string_view view() const { return std::string_view(bytes, N - 1); }
+    char bytes[N] = {};
+};
+constexpr AsciiBytes kGeneratedSuffixBytes(k_generatedFileNameSuffix);
+constexpr AsciiBytes kCollectorNameBytes(k_collectorFileName);
 
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -116,7 +121,7 @@ private:
             if (found == nullptr) return errno == 0;
             const std::string_view name = found->d_name;
             if (name.empty() || name.front() == '.') continue;  // hidden entries, "." and ".."
-            if (endsWith(name, kGeneratedSuffixBytes) || name == kCollectorNameBytes) continue;
+            if (SourceFileHelper::isGeneratedFileName(name)) continue;
             const bool isSourceName = endsWith(name, ".m") || endsWith(name, ".h");
             // A regular file is never a folder: no stat needed for it.
             if (found->d_type == DT_REG) {
@@ -201,7 +206,11 @@ void SourceFileHelper::enumerateFilesFromSourceCodePath(const Text& folder, std:
 }
 
 bool SourceFileHelper::isGeneratedFile(const Text& name) {
-    return name.endsWith(Text(k_generatedFileNameSuffix)) || name == Text(k_collectorFileName);
+    return isGeneratedFileName(TextConversion::fileSystemBytes(name));
+}
+
+bool SourceFileHelper::isGeneratedFileName(std::string_view nameBytes) {
+    return endsWith(nameBytes, kGeneratedSuffixBytes.view()) || nameBytes == kCollectorNameBytes.view();
 }
 
 Text SourceFileHelper::headerFileNameForSourceFile(const Text& path) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -54,6 +55,11 @@ public:
     // True when the entry name (not a path) is one the program writes: it ends
     // with k_generatedFileNameSuffix or is exactly k_collectorFileName.
     static bool isGeneratedFile(const Text& name);
+    // The same on the name's bytes, as the scan lists them: both names are
+    // ASCII, and an ASCII ending of a name's bytes is exactly the same ending
+    // of its text (escaped bytes and multi-byte characters never decode to
+    // ASCII), so the test needs no text.
+    static bool isGeneratedFileName(std::string_view nameBytes);
 
     // The path with a final ".m" replaced by ".h"; other paths unchanged.
     static Text headerFileNameForSourceFile(const Text& path);

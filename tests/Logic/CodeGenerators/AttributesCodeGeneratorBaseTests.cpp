@@ -129,7 +129,7 @@ TEST(SectionGenerators, NamesOfAnElement) {
         EXPECT_EQ(utf8(element), row.element);
         EXPECT_EQ(utf8(kind.listHolderName(*row.model)), row.listVariable);
         EXPECT_EQ(utf8(kind.listCreatorName(*row.model)), row.listCreator);
-        EXPECT_EQ(utf8(kind.listCacheKey(*row.model, element)), row.cacheKey);
+        EXPECT_EQ(utf8(AttributesCodeGeneratorBase::cacheKeyForListVariable(kind.listHolderName(*row.model, element))), row.cacheKey);
     }
 }
 
@@ -137,7 +137,8 @@ TEST(SectionGenerators, CacheKeyShortensEveryListPrefix) {
     auto holder = protocolModel("KL_attributes_list");
     auto model = addProperty(*holder, "KL_attributes_listKL_attributes_list");
     const auto& properties = PropertiesAttributesCodeGenerator::shared();
-    EXPECT_EQ(utf8(properties.listCacheKey(*model, properties.elementName(*model))), "KLAL_KLAL_property_KLALKLAL");
+    EXPECT_EQ(utf8(AttributesCodeGeneratorBase::cacheKeyForListVariable(properties.listHolderName(*model))),
+              "KLAL_KLAL_property_KLALKLAL");
 }
 
 TEST(SectionGenerators, AttributeCreatingBody) {
@@ -309,11 +310,10 @@ TEST(SectionGenerators, RepeatedListCreatorNamesAreNumbered) {
         for (const auto& [name, annotated] : row.properties) {
             addProperty(*foo, name, annotated ? Attributes{attribute("A")} : Attributes{});
         }
-        const ElementModelsList list = AttributesCodeGeneratorBase::elementModels(foo->propertiesList);
-        const std::vector<Text> names = generator.sectionElementNames(list);
         std::vector<std::string> annotatedNames;
-        for (size_t index = 0; index < list.size(); ++index) {
-            if (row.properties[index].second) annotatedNames.push_back(utf8(names[index]));
+        for (const auto& element : generator.sectionElements(AttributesCodeGeneratorBase::elementModels(foo->propertiesList))) {
+            annotatedNames.push_back(utf8(element.elementName));
+            EXPECT_EQ(element.listCreator, generator.listCreatorName(*element.model, element.elementName));
         }
         EXPECT_EQ(annotatedNames, row.expectedNames);
     }
@@ -350,10 +350,10 @@ TEST(SectionGenerators, RenamingCannotHelpAConstantListCreatorName) {
     auto a = classModel("A", {attribute("X")});
     auto b = classModel("A", {attribute("Y")});
     const ElementModelsList list{a.get(), b.get()};
-    const std::vector<Text> names = ClassAttributesCodeGenerator::shared().sectionElementNames(list);
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(utf8(names[0]), "A");
-    EXPECT_EQ(utf8(names[1]), "A");
+    const auto elements = ClassAttributesCodeGenerator::shared().sectionElements(list);
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(utf8(elements[0].elementName), "A");
+    EXPECT_EQ(utf8(elements[1].elementName), "A");
 }
 
 namespace {

@@ -145,8 +145,7 @@ void expectSectionAsReference(const AttributesCodeGeneratorBase& kind, SectionKi
     const ElementModelsList list = AttributesCodeGeneratorBase::elementModels(models);
     ASSERT_EQ(kind.generateCodeForModelsList(list, className), literal::section(literalKind, list, className));
     ASSERT_EQ(kind.generateFactoryCodeForModelsList(list, className), literal::factoryMethod(literalKind, list, className));
-    const std::vector<Text> names = kind.sectionElementNames(list);
-    ASSERT_EQ(names, literal::sectionElementNames(literalKind, list));
+    const std::vector<Text> names = literal::sectionElementNames(literalKind, list);
     const auto elements = kind.sectionElements(list);
     size_t annotated = 0;
     for (size_t index = 0; index < list.size(); ++index) {
@@ -164,13 +163,14 @@ void expectSectionAsReference(const AttributesCodeGeneratorBase& kind, SectionKi
         ASSERT_EQ(kind.elementName(model), plainName);
         ASSERT_EQ(kind.listHolderName(model), literal::listHolderName(literalKind, model, plainName));
         ASSERT_EQ(kind.listCreatorName(model), literal::listCreatorName(literalKind, model, plainName));
-        ASSERT_EQ(kind.listCacheKey(model, plainName),
+        ASSERT_EQ(AttributesCodeGeneratorBase::cacheKeyForListVariable(kind.listHolderName(model, plainName)),
                   literal::cacheKey(literal::listHolderName(literalKind, model, plainName)));
         if (model.attributeModels) {
             ASSERT_EQ(kind.generateAttributesCreatingBodyForModels(*model.attributeModels),
                       literal::attributesCreatingBody(*model.attributeModels));
         }
     }
+    ASSERT_EQ(annotated, elements.size());
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ std::string dumpMembers(const std::vector<std::shared_ptr<Member>>& list) {
 
 std::string fileText(const MainAttributesCodeGenerator::GeneratedFile& file) { return file.bytes(); }
 
+// The class as its file sees it; the class must yield a file.
+std::shared_ptr<const ClassModel> folded(const std::shared_ptr<ClassModel>& model, const Protocols& protocols) {
+    const auto files = MainAttributesCodeGenerator::generateFilesForClasses({model}, protocols);
+    EXPECT_EQ(files.size(), 1u);
+    return files.empty() ? std::make_shared<ClassModel>() : files[0].foldedClass;
+}
+
 }  // namespace
 
 TEST(MainAttributesCodeGenerator, FileNameIsTheClassNameWithTheSuffix) {
@@ -76,15 +83,15 @@ TEST(MainAttributesCodeGenerator, AdoptedProtocolsAreFoldedInTheirOrderOnceEach)
     auto unrelated = protocolModel("Unrelated");
     addProperty(*unrelated, "never");
 
-    const auto folded = MainAttributesCodeGenerator::foldedClassModel(*person, {named, storable, unrelated});
-    EXPECT_EQ(names(folded->propertiesList), (std::vector<std::string>{"own", "identifier", "name"}));
-    EXPECT_EQ(names(folded->methodsList), (std::vector<std::string>{"ownMethod", "save"}));
+    const auto view = folded(person, {named, storable, unrelated});
+    EXPECT_EQ(names(view->propertiesList), (std::vector<std::string>{"own", "identifier", "name"}));
+    EXPECT_EQ(names(view->methodsList), (std::vector<std::string>{"ownMethod", "save"}));
     // Members are shared: they keep their protocol as holder.
-    EXPECT_EQ(folded->propertiesList[1], storable->propertiesList[0]);
-    EXPECT_EQ(folded->propertiesList[1]->holder, storable.get());
+    EXPECT_EQ(view->propertiesList[1], storable->propertiesList[0]);
+    EXPECT_EQ(view->propertiesList[1]->holder, storable.get());
     // Attributes of one class type fold into one model, made for the text.
-    EXPECT_EQ(dumpAttributes(*folded->attributeModels), "Shared[own = 0, a = 1] Other[]");
-    EXPECT_NE(folded->attributeModels->attributeModels()[0], person->attributeModels->attributeModels()[0]);
+    EXPECT_EQ(dumpAttributes(*view->attributeModels), "Shared[own = 0, a = 1] Other[]");
+    EXPECT_NE(view->attributeModels->attributeModels()[0], person->attributeModels->attributeModels()[0]);
     // The class and the protocols are as they were.
     EXPECT_EQ(names(person->propertiesList), (std::vector<std::string>{"own"}));
     EXPECT_EQ(dumpAttributes(*person->attributeModels), "Shared[own = 0]");
@@ -140,11 +147,11 @@ TEST(MainAttributesCodeGenerator, ElementsOfOneFactoryKeyAreMerged) {
     auto other = protocolModel("Other");
     addProperty(*other, "title", {attribute("Third")});
 
-    const auto folded = MainAttributesCodeGenerator::foldedClassModel(*foo, {titled, other});
-    EXPECT_EQ(dumpMembers(folded->propertiesList),
+    const auto view = folded(foo, {titled, other});
+    EXPECT_EQ(dumpMembers(view->propertiesList),
               "title{Key[key = @\"protocol\", key = @\"own\"] Required[] Third[]}@Foo plain{Plain[]}@Foo "
               "size{Range[max = 1, max = 2] Wide[]}@Foo unannotated{}@Foo unannotated{}@Titled");
-    EXPECT_EQ(dumpMembers(folded->methodsList),
+    EXPECT_EQ(dumpMembers(view->methodsList),
               "moveFrom:to:{FromProtocol[] Own[]}@Foo moveFrom:by:{Other[]}@Titled");
     // The models the merge read are unchanged.
     EXPECT_EQ(dumpMembers(foo->propertiesList),
@@ -152,7 +159,7 @@ TEST(MainAttributesCodeGenerator, ElementsOfOneFactoryKeyAreMerged) {
               "size{Range[max = 2] Wide[]}@Foo unannotated{}@Foo");
     EXPECT_EQ(dumpMembers(titled->propertiesList), "title{Key[key = @\"protocol\"] Required[]}@Titled unannotated{}@Titled");
 
-    const std::string text = utf8(ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*folded));
+    const std::string text = utf8(ClassAttributesCodeGenerator::shared().generateCodeForClassModel(*view));
     EXPECT_NE(text.find("    attr1.key = @\"protocol\";\n    attr1.key = @\"own\";\n"), std::string::npos);
     EXPECT_EQ(text.find("forKey:@\"title\"]"), text.rfind("forKey:@\"title\"]"));
     EXPECT_NE(text.find("@selector(KL_attributes_Foo_property_title)] forKey:@\"title\"]"), std::string::npos);
@@ -184,11 +191,11 @@ TEST(MainAttributesCodeGenerator, ClassDeclaredInAHeaderImportsIt) {
         auto foo = classModel("Foo", {attribute("A")});
         if (each.interfaceFile) foo->interfaceFilePath = text(*each.interfaceFile);
         for (const std::string& import : each.imports) foo->filesToImport.push_back(text(import));
-        const auto folded = MainAttributesCodeGenerator::foldedClassModel(*foo, {});
+        const auto view = folded(foo, {});
         const size_t added = each.expectedLastImport ? 1 : 0;
-        ASSERT_EQ(folded->filesToImport.size(), each.imports.size() + added);
+        ASSERT_EQ(view->filesToImport.size(), each.imports.size() + added);
         if (each.expectedLastImport) {
-            EXPECT_EQ(utf8(folded->filesToImport.back()), each.expectedLastImport);
+            EXPECT_EQ(utf8(view->filesToImport.back()), each.expectedLastImport);
         }
         EXPECT_EQ(foo->filesToImport.size(), each.imports.size());
     }

@@ -7,6 +7,19 @@
 
 using namespace TestModels;
 
+namespace {
+
+Text withoutColonTails(const Text& text) {
+    Text result;
+    {
+        TextWriter writer(result, static_cast<size_t>(text.length()));
+        MethodsAttributesCodeGenerator::appendWithoutColonTails(writer, textView(text));
+    }
+    return result;
+}
+
+}  // namespace
+
 TEST(MethodsAttributesCodeGenerator, ColonTailsAsThePatternCutsThem) {
     struct Row {
         std::u16string input;
@@ -25,7 +38,7 @@ TEST(MethodsAttributesCodeGenerator, ColonTailsAsThePatternCutsThem) {
     for (const Row& row : rows) {
         const Text input(row.input.data(), static_cast<int32_t>(row.input.size()));
         const Text expected(row.expected.data(), static_cast<int32_t>(row.expected.size()));
-        EXPECT_EQ(utf8(MethodsAttributesCodeGenerator::withoutColonTails(input)), utf8(expected)) << utf8(input);
+        EXPECT_EQ(utf8(withoutColonTails(input)), utf8(expected)) << utf8(input);
     }
 }
 
@@ -43,7 +56,7 @@ TEST(MethodsAttributesCodeGenerator, ColonTailsEqualTheIcuPatternOnRandomTexts) 
         const Text text(input.data(), static_cast<int32_t>(input.size()));
         const OptionalText byPattern = ExtendedAPI::stringByReplacingRegex(Text(u":.*"), Text(), text);
         ASSERT_TRUE(byPattern.has_value());
-        ASSERT_EQ(MethodsAttributesCodeGenerator::withoutColonTails(text), *byPattern) << "input: " << utf8(text);
+        ASSERT_EQ(withoutColonTails(text), *byPattern) << "input: " << utf8(text);
     }
 }
 

@@ -1,0 +1,5 @@
+#import "RTHeaderOnly.h"
+
+@implementation RTHeaderOnly
+@synthesize path = _path;
+@end

@@ -1,0 +1,6 @@
+#import "RTDerived.h"
+
+@implementation RTDerived
+@dynamic title;
+@synthesize extra = _extra;
+@end

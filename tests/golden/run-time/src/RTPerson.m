@@ -1,0 +1,5 @@
+#import "RTPerson.h"
+
+@implementation RTPerson
+@synthesize name = _name;
+@end

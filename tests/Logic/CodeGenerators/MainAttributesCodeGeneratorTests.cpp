@@ -28,27 +28,13 @@ std::vector<std::string> names(const std::vector<std::shared_ptr<MethodModel>>& 
     return result;
 }
 
-// "Class[customizer, ...] ..." for each attribute model.
-std::string dumpAttributes(const AttributeModelsContainer& attributes) {
-    std::string result;
-    for (const auto& attribute : attributes.attributeModels()) {
-        if (!result.empty()) result += " ";
-        result += utf8(*attribute->classType) + "[";
-        for (size_t index = 0; index < attribute->objectCustomizers.size(); ++index) {
-            result += (index ? ", " : "") + utf8(attribute->objectCustomizers[index]);
-        }
-        result += "]";
-    }
-    return result;
-}
-
 // "name{Class[customizers] ...}@holder" for each member of a list.
 template <class Member>
 std::string dumpMembers(const std::vector<std::shared_ptr<Member>>& list) {
     std::string result;
     for (const auto& member : list) {
         if (!result.empty()) result += " ";
-        result += utf8(*member->name) + "{" + dumpAttributes(*member->attributeModels) + "}@" +
+        result += utf8(*member->name) + "{" + dump(*member->attributeModels) + "}@" +
                   (member->holder && member->holder->name ? utf8(*member->holder->name) : "-");
     }
     return result;
@@ -90,12 +76,12 @@ TEST(MainAttributesCodeGenerator, AdoptedProtocolsAreFoldedInTheirOrderOnceEach)
     EXPECT_EQ(view->propertiesList[1], storable->propertiesList[0]);
     EXPECT_EQ(view->propertiesList[1]->holder, storable.get());
     // Attributes of one class type fold into one model, made for the text.
-    EXPECT_EQ(dumpAttributes(*view->attributeModels), "Shared[own = 0, a = 1] Other[]");
+    EXPECT_EQ(dump(*view->attributeModels), "Shared[own = 0, a = 1] Other[]");
     EXPECT_NE(view->attributeModels->attributeModels()[0], person->attributeModels->attributeModels()[0]);
     // The class and the protocols are as they were.
     EXPECT_EQ(names(person->propertiesList), (std::vector<std::string>{"own"}));
-    EXPECT_EQ(dumpAttributes(*person->attributeModels), "Shared[own = 0]");
-    EXPECT_EQ(dumpAttributes(*storable->attributeModels), "Shared[a = 1] Other[]");
+    EXPECT_EQ(dump(*person->attributeModels), "Shared[own = 0]");
+    EXPECT_EQ(dump(*storable->attributeModels), "Shared[a = 1] Other[]");
 }
 
 // Each class adopting one protocol twice, as in a small file that once made

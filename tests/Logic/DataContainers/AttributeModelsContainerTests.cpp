@@ -4,9 +4,9 @@
 
 #include "Logic/DataContainers/AttributeModelsContainer.h"
 #include "Logic/DataModels/AttributeModel.h"
-#include "support/ElementModelFactory.h"
+#include "support/ModelBuilders.h"
 
-using namespace ElementModelFactory;
+using namespace TestModels;
 
 TEST(AttributeModelsContainer, RepeatedClassTypeAddsCustomizersToFirstModel) {
     AttributeModelsContainer container;

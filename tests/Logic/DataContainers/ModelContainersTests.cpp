@@ -2,15 +2,15 @@
 
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
-#include "support/ElementModelFactory.h"
+#include "support/ModelBuilders.h"
 
-using namespace ElementModelFactory;
+using namespace TestModels;
 
 TEST(ClassModelsContainer, SecondModelOfANameFoldsIntoTheFirst) {
     ClassModelsContainer container;
-    const auto header = classModel("Foo", {"<Kit/Kit.h>"});
+    const auto header = declaredClass("Foo", {"<Kit/Kit.h>"});
     addMember(*header, header->propertiesList, property("level"));
-    const auto implementation = classModel("Foo", {"\"Foo.h\""});
+    const auto implementation = declaredClass("Foo", {"\"Foo.h\""});
     addMember(*implementation, implementation->propertiesList, property("title"));
     container.addClassModel(header);
     container.addClassModel(classModel("Bar"));
@@ -39,13 +39,13 @@ TEST(ClassModelsContainer, NamesMatchExactlyAndAbsentNamesNever) {
 
 TEST(ProtocolModelsContainer, SecondModelOfANameFoldsIntoTheFirst) {
     ProtocolModelsContainer container;
-    const auto first = protocolModel("Storable", {"<A.h>"});
+    const auto first = declaredProtocol("Storable", {"<A.h>"});
     container.addProtocolModel(nullptr);
     container.addProtocolModel(first);
     container.addProtocolModel(protocolModel("storable"));
     container.addProtocolModel(protocolModel(std::nullopt));
     container.addProtocolModel(protocolModel(std::nullopt));
-    container.addProtocolModel(protocolModel("Storable", {"<B.h>"}));
+    container.addProtocolModel(declaredProtocol("Storable", {"<B.h>"}));
     ASSERT_EQ(container.protocolModels().size(), 4u);
     EXPECT_EQ(container.protocolModels()[0], first);
     EXPECT_EQ(utf8(first->filesToImport), (std::vector<std::string>{"<A.h>", "<B.h>", "<KELP/KELPCore.h>"}));

@@ -4,9 +4,9 @@
 
 #include "Logic/DataContainers/ModelListIndex.h"
 #include "Logic/Helpers/ProtocolsModelHelper.h"
-#include "support/ElementModelFactory.h"
+#include "support/ModelBuilders.h"
 
-using namespace ElementModelFactory;
+using namespace TestModels;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/Helpers/ClassesModelHelper.h"
-#include "support/ElementModelFactory.h"
+#include "support/ModelBuilders.h"
 
-using namespace ElementModelFactory;
+using namespace TestModels;
 
 namespace {
 
@@ -22,12 +22,12 @@ std::vector<Text> protocols(const std::vector<std::string>& names) { return text
 
 TEST(ClassesModelHelper, ImportsAfterOneTwoAndThreeDeclarations) {
     ClassModelsContainer container;
-    const auto header = classModel("Person", {"<Kit/Kit.h>", "\"Entity.h\""});
+    const auto header = declaredClass("Person", {"<Kit/Kit.h>", "\"Entity.h\""});
     container.addClassModel(header);
     EXPECT_EQ(utf8(header->filesToImport), (Imports{"<Kit/Kit.h>", "\"Entity.h\""}));
 
     // The implementation file repeats an import: duplicates stay.
-    container.addClassModel(classModel("Person", {"\"Person.h\"", "<Kit/Kit.h>"}));
+    container.addClassModel(declaredClass("Person", {"\"Person.h\"", "<Kit/Kit.h>"}));
     EXPECT_EQ(utf8(header->filesToImport),
               (Imports{"<Kit/Kit.h>", "\"Entity.h\"", "\"Person.h\"", "<Kit/Kit.h>", "<KELP/KELPCore.h>"}));
 
@@ -57,9 +57,9 @@ TEST(ClassesModelHelper, RedeclaredPropertyCombinesAttributesInDeclarationOrder)
 
 TEST(ClassesModelHelper, ClassAttributesAreFoldedLikeMemberAttributes) {
     const auto first = classModel("Foo");
-    first->attributeModels = attributes({attribute("A", {"x"}), attribute("B", {"y"})});
+    first->attributeModels = container({attribute("A", {"x"}), attribute("B", {"y"})});
     const auto second = classModel("Foo");
-    second->attributeModels = attributes({attribute("A", {"z"}), attribute("C")});
+    second->attributeModels = container({attribute("A", {"z"}), attribute("C")});
     fold(first, second);
     EXPECT_EQ(dump(*first->attributeModels), "A[x, z] B[y] C[]");
 }
@@ -221,14 +221,14 @@ TEST(ClassesModelHelper, FoldedModelsProtocolsAreAddedInOrder) {
 }
 
 TEST(ClassesModelHelper, FoldingAModelIntoItselfChangesNothing) {
-    ClassModelsContainer container;
-    const auto model = classModel("Foo", {"<Kit/Kit.h>"});
-    model->attributeModels = attributes({attribute("A", {"x"})});
+    ClassModelsContainer classes;
+    const auto model = declaredClass("Foo", {"<Kit/Kit.h>"});
+    model->attributeModels = container({attribute("A", {"x"})});
     addMember(*model, model->propertiesList, property("p", {attribute("B", {"y"})}));
     addMember(*model, model->methodsList, method(std::nullopt, 0));
-    container.addClassModel(model);
-    container.addClassModel(model);
-    ASSERT_EQ(container.classModels().size(), 1u);
+    classes.addClassModel(model);
+    classes.addClassModel(model);
+    ASSERT_EQ(classes.classModels().size(), 1u);
     EXPECT_EQ(utf8(model->filesToImport), Imports{"<Kit/Kit.h>"});
     EXPECT_EQ(dump(*model->attributeModels), "A[x]");
     EXPECT_EQ(dump(*model->propertiesList[0]->attributeModels), "B[y]");
@@ -236,9 +236,9 @@ TEST(ClassesModelHelper, FoldingAModelIntoItselfChangesNothing) {
 }
 
 TEST(ClassesModelHelper, MergingOneListIntoAnotherFollowsItsOrder) {
-    std::vector<std::shared_ptr<ClassModel>> classes{classModel("A", {"<a>"})};
-    const std::vector<std::shared_ptr<ClassModel>> others{classModel("B"), classModel("A", {"<a2>"}), nullptr,
-                                                          classModel("C"), classModel("B", {"<b2>"})};
+    std::vector<std::shared_ptr<ClassModel>> classes{declaredClass("A", {"<a>"})};
+    const std::vector<std::shared_ptr<ClassModel>> others{classModel("B"), declaredClass("A", {"<a2>"}), nullptr,
+                                                          classModel("C"), declaredClass("B", {"<b2>"})};
     ClassesModelHelper::mergeClassesModel(classes, others);
     ASSERT_EQ(classes.size(), 3u);
     EXPECT_EQ(classes[1], others[0]);

@@ -14,9 +14,9 @@
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/Helpers/ClassesModelHelper.h"
 #include "Logic/Helpers/ProtocolsModelHelper.h"
-#include "support/ElementModelFactory.h"
+#include "support/ModelBuilders.h"
 
-using namespace ElementModelFactory;
+using namespace TestModels;
 
 namespace {
 
@@ -208,7 +208,7 @@ private:
     std::string id(const void* object) const {
         if (object == nullptr) return "#null";
         const auto found = _numbers.find(object);
-        return found == _numbers.end() ? "#unknown" : ElementModelFactory::numbered("#", found->second);
+        return found == _numbers.end() ? "#unknown" : TestModels::numbered("#", found->second);
     }
 
     static std::string name(const OptionalText& text) {

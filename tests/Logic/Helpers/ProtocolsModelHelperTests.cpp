@@ -2,17 +2,17 @@
 
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
 #include "Logic/Helpers/ProtocolsModelHelper.h"
-#include "support/ElementModelFactory.h"
+#include "support/ModelBuilders.h"
 
-using namespace ElementModelFactory;
+using namespace TestModels;
 
 TEST(ProtocolsModelHelper, FoldMergesAttributesImportsPropertiesAndMethods) {
-    const auto kept = protocolModel("Storable", {"<Kit/Kit.h>"});
-    kept->attributeModels = attributes({attribute("Store", {"a"})});
+    const auto kept = declaredProtocol("Storable", {"<Kit/Kit.h>"});
+    kept->attributeModels = container({attribute("Store", {"a"})});
     const auto key = addMember(*kept, kept->propertiesList, property("storageKey", {attribute("Key", {"x"})}));
     const auto save = addMember(*kept, kept->methodsList, method("saveTo:", 1));
-    const auto folded = protocolModel("Storable", {"\"Store.h\""});
-    folded->attributeModels = attributes({attribute("Store", {"b"})});
+    const auto folded = declaredProtocol("Storable", {"\"Store.h\""});
+    folded->attributeModels = container({attribute("Store", {"b"})});
     addMember(*folded, folded->propertiesList, property("storageKey", {attribute("Key", {"y"})}));
     const auto load = addMember(*folded, folded->methodsList, method("saveTo:", 2));
     std::vector<std::shared_ptr<ProtocolModel>> protocols;
@@ -54,7 +54,7 @@ TEST(ProtocolsModelHelper, FindsReturnTheFirstMatchAndNeverMatchAbsentNames) {
 
 TEST(ProtocolsModelHelper, MergingOneListIntoAnother) {
     std::vector<std::shared_ptr<ProtocolModel>> protocols{protocolModel("A")};
-    ProtocolsModelHelper::mergeProtocolsModel(protocols, {protocolModel("B"), protocolModel("A", {"<a>"})});
+    ProtocolsModelHelper::mergeProtocolsModel(protocols, {protocolModel("B"), declaredProtocol("A", {"<a>"})});
     ASSERT_EQ(protocols.size(), 2u);
     EXPECT_EQ(utf8(protocols[0]->filesToImport), (std::vector<std::string>{"<a>", "<KELP/KELPCore.h>"}));
 }

@@ -1,0 +1,68 @@
+// Where each position of a text made by preprocessing came from in the file
+// it was made of.
+//
+// The preprocessor's passes cut out, delete and fold text, and the parsers
+// walk what is left; to tell a user the line and column of an annotation, a
+// position of the walked text must lead back to one of the file. Each pass
+// copies its input to its output in runs, left to right: a run of copied
+// units, a marker standing for a fragment cut out, one space for a run of
+// white space. A pass that is asked to records where each run of its output
+// begins and where in its input it comes from (PositionMap::Runs); the map of
+// its output is then the map of its input composed with those runs, made in
+// one walk over both, so keeping the map costs time linear in the text.
+//
+// A map is a list of segments, each mapping the positions from its start to
+// the next segment's start: a copied run maps them one to one, a marker (or
+// anything else that stands for a stretch of input) maps them all to where
+// what it stands for began.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class PositionMap {
+public:
+    // What one pass wrote: where each run of its output begins and where in
+    // its input that run begins. Runs are added in output order, and their
+    // input positions never go back.
+    class Runs {
+    public:
+        // A run of units copied from the input.
+        void copied(int32_t outputStart, int32_t inputStart) { add(outputStart, inputStart, false); }
+        // Output that stands for the input from `inputStart` on (a marker).
+        void standsFor(int32_t outputStart, int32_t inputStart) { add(outputStart, inputStart, true); }
+        bool empty() const { return _runs.empty(); }
+
+    private:
+        friend class PositionMap;
+        struct Run {
+            int32_t outputStart;
+            int32_t inputStart;
+            bool isConstant;
+        };
+        void add(int32_t outputStart, int32_t inputStart, bool isConstant);
+        std::vector<Run> _runs;
+    };
+
+    // The map of a text that is the file itself.
+    static PositionMap identity();
+
+    // The position in the file that `position` of the text comes from.
+    int32_t originOf(int32_t position) const;
+
+    // The map of the text a pass wrote from this map's text.
+    PositionMap composedWith(const Runs& runs) const;
+
+    // The map of the stretch of this map's text that begins at `start`, as
+    // a text of its own (position 0 is `start`).
+    PositionMap sliceFrom(int32_t start, int32_t length) const;
+
+private:
+    struct Segment {
+        int32_t start;
+        int32_t origin;
+        bool isConstant;
+    };
+    // Sorted by start; the first starts at 0.
+    std::vector<Segment> _segments;
+};

@@ -151,3 +151,21 @@ TEST(RunLayout, DestinationInsideOrEqualToSourceFolder) {
 }
 
 }  // namespace
+
+// A small file whose every class adopts one protocol twice once made the
+// protocol's customizers double with each class (a gigabyte of memory for 22
+// classes): planning changes no shared model, so the run stays small.
+TEST(RunSize, AProtocolAdoptedTwiceByManyClassesStaysSmall) {
+    testsupport::TemporaryFolder root;
+    std::string file = "KL_ATTRIBUTE(A, x = 1)\n@protocol P\nKL_ATTRIBUTE(B)\n@property int p;\n@end\n";
+    for (int index = 0; index < 22; ++index) file += "@interface C" + std::to_string(index) + " : NSObject <P, P>\n@end\n";
+    root.writeFile("src/Many.h", file);
+    const std::string destination = root.makeFolder("dst");
+    const testsupport::ProcessResult result = testsupport::runTool({"-src=" + root.pathOf("src"), "-dst=" + destination});
+    ASSERT_EQ(result.exitStatus, 0);
+    EXPECT_LT(result.peakResidentKilobytes, 64 * 1024);
+    size_t output = 0;
+    for (const std::string& name : root.entries("dst")) output += root.read("dst/" + name).size();
+    EXPECT_LT(output, 1024u * 1024u);
+    EXPECT_EQ(root.entries("dst").size(), 23u);
+}

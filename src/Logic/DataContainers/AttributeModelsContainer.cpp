@@ -40,6 +40,8 @@ void AttributeModelsContainer::addAttributeModel(const std::shared_ptr<Attribute
         return;
     }
     customizers.insert(customizers.end(), model->objectCustomizers.begin(), model->objectCustomizers.end());
+    // The annotations the folded model stands for are the found one's now.
+    found->origins.insert(found->origins.end(), model->origins.begin(), model->origins.end());
 }
 
 void AttributeModelsContainer::addAttributeModelsFromContainer(const AttributeModelsContainer& other) {

@@ -20,8 +20,9 @@ public:
     // there is none or `classType` is absent (an absent class type never matches).
     std::shared_ptr<AttributeModel> attributeModelWithClassType(const OptionalText& classType) const;
 
-    // Folds `model`'s customizers into the model of the same class type, or
-    // appends `model` itself (not a copy). `model` must not be null.
+    // Folds `model`'s customizers (and the origins of its annotations) into
+    // the model of the same class type, or appends `model` itself (not a
+    // copy). `model` must not be null.
     void addAttributeModel(const std::shared_ptr<AttributeModel>& model);
 
     // addAttributeModel for each model of `other`, front to back: afterwards

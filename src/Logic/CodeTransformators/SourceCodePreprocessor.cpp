@@ -109,9 +109,13 @@ public:
     ~CompactingOutput() { _text.resize(_written); }
 
     void append(const char16_t* from, size_t length) {
-        std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        // Until the first deletion every run is already where it belongs.
+        if (from != _text.data() + _written) {
+            std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        }
         _written += length;
     }
+    Units written() const { return Units(_text.data(), _written); }
     bool empty() const { return _written == 0; }
     char16_t back() const { return _text[_written - 1]; }
     void pop_back() { --_written; }
@@ -170,56 +174,161 @@ void maskMultiLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
     out.append(in.data() + copied, in.size() - copied);
 }
 
-// ---- Line patterns: "//.*", "#import .*", "#include .*" ---------------------
+// ---- Line rules: "//.*", directive lines, "#import .*", "#include .*" ------
 
 constexpr std::u16string_view k_singleLineCommentHead = u"//";
 constexpr std::u16string_view k_importHead = u"#import ";
 constexpr std::u16string_view k_includeHead = u"#include ";
 
-// Every match of the literal `head` followed by ".*" (to the line terminator)
-// is deleted, or masked as `type` when a table is given.
-void processLinePattern(Units in, std::u16string_view head, MetaMarkersContainer* table, uint32_t type,
-                        Buffer& out) {
+bool startsWith(Units in, size_t at, std::u16string_view head) { return in.substr(at, head.size()) == head; }
+
+// The end of the single-line comment whose slashes are at `slashes`: the
+// first line terminator behind them, which stays.
+size_t singleLineCommentEnd(Units in, size_t slashes) {
+    return lineEnd(in, slashes + k_singleLineCommentHead.size());
+}
+
+void maskSingleLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
     size_t copied = 0;
     size_t i = 0;
-    while ((i = find(in, head[0], i)) != Units::npos) {
-        if (in.substr(i, head.size()) != head) {
+    while ((i = find(in, u'/', i)) != Units::npos) {
+        if (!startsWith(in, i, k_singleLineCommentHead)) {
             ++i;
             continue;
         }
-        const size_t end = lineEnd(in, i + head.size());
+        const size_t end = singleLineCommentEnd(in, i);
         out.append(in.data() + copied, i - copied);
-        if (table != nullptr) appendMarker(out, *table, in, i, end, type);
+        appendMarker(out, table, in, i, end, MetaMarkerDataTypeSingleLineComments);
         copied = i = end;
     }
     out.append(in.data() + copied, in.size() - copied);
 }
 
-// Removing "//.*", then "#import .*", then "#include .*" cuts each line at the
-// first place where any of the three heads begins: every cut runs to the end of
-// its line, the line terminator stays, and no head can begin inside another
-// (only "//" holds a slash, and "#" stands only at the start of the other two).
-// So one scan does the three passes.
-void removeLineTailsInPlace(Buffer& text, bool removeImports) {
-    const Units in(text);
-    CompactingOutput out(text);
+// Directive lines are lines in the C sense: they end at CR, LF or CR LF only,
+// not at the other terminators at which ICU's "." stops.
+bool isLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
+
+bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
+
+bool isDirectiveWordUnit(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9') ||
+           unit == u'_';
+}
+
+// Whether the "#" at `hash`, standing first on its line, opens a directive
+// line: a word follows (after blanks), and it is neither "import" nor
+// "include", whose lines are left to their own rules.
+bool namesDirective(Units in, size_t hash) {
+    size_t word = hash + 1;
+    while (word < in.size() && isBlank(in[word])) ++word;
+    size_t wordEnd = word;
+    while (wordEnd < in.size() && isDirectiveWordUnit(in[wordEnd])) ++wordEnd;
+    const Units name = in.substr(word, wordEnd - word);
+    return !name.empty() && name != u"import" && name != u"include";
+}
+
+// Whether the text written so far ends with a line start and blanks.
+bool endsAtLineStart(Units written) {
+    size_t i = written.size();
+    while (i > 0 && isBlank(written[i - 1])) --i;
+    return i == 0 || isLineBreak(written[i - 1]);
+}
+
+// One line of a directive, read from `from` to the break that ends it (or the
+// text end). It continues on the next line when its last unit is a backslash,
+// as the line stands once its single-line comments are gone (when they go).
+struct DirectiveLine {
+    size_t lineBreak;
+    bool continues;
+};
+
+DirectiveLine readDirectiveLine(Units in, size_t from, bool commentsGo) {
     const char16_t* units = in.data();
     const char16_t* end = units + in.size();
-    const char16_t* copied = units;
-    const auto startsWith = [end](const char16_t* at, std::u16string_view head) {
-        return static_cast<size_t>(end - at) >= head.size() && std::u16string_view(at, head.size()) == head;
-    };
-    for (const char16_t* i = units; (i = UnitSearch::findFirstOf(i, end, u'/', u'#', u'#')) != end;) {
-        const bool cut = *i == u'/' ? startsWith(i, k_singleLineCommentHead)
-                                    : (startsWith(i, k_includeHead) || (removeImports && startsWith(i, k_importHead)));
-        if (!cut) {
+    const char16_t* kept = units + from;  // start of the text of the line that stays
+    char16_t last = 0;  // the last unit that stays, so far
+    for (const char16_t* i = kept;;) {
+        i = UnitSearch::findFirstOf(i, end, u'\r', u'\n', commentsGo ? u'/' : u'\n');
+        if (i == end || *i != u'/') {
+            if (i > kept) last = i[-1];
+            return {static_cast<size_t>(i - units), last == u'\\'};
+        }
+        const size_t position = static_cast<size_t>(i - units);
+        if (!startsWith(in, position, k_singleLineCommentHead)) {
             ++i;
             continue;
         }
-        out.append(copied, static_cast<size_t>(i - copied));
-        copied = i = UnitSearch::findLineTerminator(i + 2, end);
+        if (i > kept) last = i[-1];
+        kept = i = units + singleLineCommentEnd(in, position);
     }
-    out.append(copied, static_cast<size_t>(end - copied));
+}
+
+size_t lineBreakLength(Units in, size_t lineBreak) {
+    return in[lineBreak] == u'\r' && lineBreak + 1 < in.size() && in[lineBreak + 1] == u'\n' ? 2 : 1;
+}
+
+// Which of the line passes a scan does, each as if run alone in this order.
+struct LineRules {
+    bool singleLineComments = false;
+    bool directives = false;
+    bool imports = false;
+    bool includes = false;
+};
+
+// The passes "remove single-line comments", "remove directives", "remove
+// imports" and "remove includes", or any of them, in one scan. Each cuts text
+// from a head to a line end and leaves the line breaks, so a cut never joins
+// units into a head a later pass would see, and no head begins inside another
+// (only "//" holds a slash, and a "#" stands only at the start of the others):
+// the text a pass leaves in front of the scanning position is final for the
+// passes behind it, which look at it there. The directive pass is the one that
+// looks back, for a line start in front of its "#", so it reads the text
+// written so far; and it looks at a line's last unit as the comment pass left it.
+void removeLineTailsInPlace(Buffer& text, LineRules rules) {
+    const Units in(text);
+    CompactingOutput out(text);
+    const bool hashRules = rules.directives || rules.imports || rules.includes;
+    const char16_t slash = rules.singleLineComments ? u'/' : u'#';
+    const char16_t hash = hashRules ? u'#' : u'/';
+    size_t copied = 0;
+    const char16_t* end = in.data() + in.size();
+    const auto next = [&](size_t from) {
+        return static_cast<size_t>(UnitSearch::findFirstOf(in.data() + from, end, slash, hash, hash) - in.data());
+    };
+    for (size_t i = 0; (i = next(i)) < in.size();) {
+        if (in[i] == u'/') {
+            if (!startsWith(in, i, k_singleLineCommentHead)) {
+                ++i;
+                continue;
+            }
+            out.append(in.data() + copied, i - copied);
+            copied = i = singleLineCommentEnd(in, i);
+            continue;
+        }
+        if (rules.directives) {
+            out.append(in.data() + copied, i - copied);
+            copied = i;
+            if (endsAtLineStart(out.written()) && namesDirective(in, i)) {
+                // From the "#" to the line end, and each continued line whole.
+                DirectiveLine line = readDirectiveLine(in, i, rules.singleLineComments);
+                while (line.continues && line.lineBreak < in.size()) {
+                    const size_t nextLine = line.lineBreak + lineBreakLength(in, line.lineBreak);
+                    out.append(in.data() + line.lineBreak, nextLine - line.lineBreak);
+                    line = readDirectiveLine(in, nextLine, rules.singleLineComments);
+                }
+                copied = i = line.lineBreak;
+                continue;
+            }
+        }
+        if ((rules.includes && startsWith(in, i, k_includeHead)) ||
+            (rules.imports && startsWith(in, i, k_importHead))) {
+            out.append(in.data() + copied, i - copied);
+            copied = i = lineEnd(in, i);
+            continue;
+        }
+        ++i;
+    }
+    out.append(in.data() + copied, in.size() - copied);
 }
 
 // ---- White space ------------------------------------------------------------
@@ -340,6 +449,13 @@ void runOnRecord(PreprocessedSourceCode& record, Pass&& pass) {
     record.sourceCode = textOf(out);
 }
 
+void removeLineTails(PreprocessedSourceCode& record, LineRules rules) {
+    runOnRecord(record, [rules](Units in, Buffer& out) {
+        out.assign(in.data(), in.size());
+        removeLineTailsInPlace(out, rules);
+    });
+}
+
 bool isKind(uint32_t type) { return type <= MetaMarkerDataTypeSingleLineComments; }
 
 // Growing a large table walks all its nodes again, so an entry point makes
@@ -379,7 +495,9 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText
 
     maskStrings(input, table, first);
     removeMultiLineCommentsInPlace(first);
-    removeLineTailsInPlace(first, removeImports);  // single-line comments, imports, includes
+    const LineRules lineRules = {
+        .singleLineComments = true, .directives = true, .imports = removeImports, .includes = true};
+    removeLineTailsInPlace(first, lineRules);
     maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second);
     first.clear();
     RunWriter normalizingWriter(first, /*normalizing=*/true);
@@ -417,7 +535,7 @@ std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForIn
     maskStrings(input, table, first);
     maskMultiLineComments(first, table, second);
     first.clear();
-    processLinePattern(second, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, first);
+    maskSingleLineComments(second, table, first);
     record->sourceCode = textOf(first);
     return record;
 }
@@ -441,16 +559,19 @@ void SourceCodePreprocessor::removeMultiLineComments(PreprocessedSourceCode& rec
 }
 
 void SourceCodePreprocessor::removeSingleLineComments(PreprocessedSourceCode& record) {
-    runOnRecord(record,
-                [](Units in, Buffer& out) { processLinePattern(in, k_singleLineCommentHead, nullptr, 0, out); });
+    removeLineTails(record, {.singleLineComments = true});
+}
+
+void SourceCodePreprocessor::removeDirectives(PreprocessedSourceCode& record) {
+    removeLineTails(record, {.directives = true});
 }
 
 void SourceCodePreprocessor::removeImports(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { processLinePattern(in, k_importHead, nullptr, 0, out); });
+    removeLineTails(record, {.imports = true});
 }
 
 void SourceCodePreprocessor::removeIncludes(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { processLinePattern(in, k_includeHead, nullptr, 0, out); });
+    removeLineTails(record, {.includes = true});
 }
 
 void SourceCodePreprocessor::processArrayBlocksInCode(PreprocessedSourceCode& record) {
@@ -490,9 +611,7 @@ void SourceCodePreprocessor::processMultiLineCommentsInCode(PreprocessedSourceCo
 void SourceCodePreprocessor::processSingleLineCommentsInCode(PreprocessedSourceCode& record) {
     if (!record.metaMarkers || ExtendedAPI::isNilOrEmpty(record.sourceCode)) return;
     MetaMarkersContainer& table = *record.metaMarkers;
-    runOnRecord(record, [&](Units in, Buffer& out) {
-        processLinePattern(in, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, out);
-    });
+    runOnRecord(record, [&](Units in, Buffer& out) { maskSingleLineComments(in, table, out); });
 }
 
 void SourceCodePreprocessor::processBlockMatchedRegex(const Text& pattern, uint32_t type,

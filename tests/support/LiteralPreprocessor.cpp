@@ -61,9 +61,31 @@ void processMultiLineCommentsInCode(PreprocessedSourceCode& record) {
     }
 }
 
+namespace {
+
+bool matchesAt(const icu::RegexPattern& pattern, const Text& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(text, status));
+    return matcher->find(status) && U_SUCCESS(status);
+}
+
+// `extern`, a string-literal marker and the end of the text, white space around the marker.
+bool endsWithLinkageHead(const Text& text) {
+    static const std::unique_ptr<icu::RegexPattern> pattern = ExtendedAPI::regexFromString(
+        Text(uR"re((?<![A-Za-z0-9_$])extern[ \t\r\n]*%__AGSP__N[0-9]+%[ \t\r\n]*\z)re"));
+    return matchesAt(*pattern, text);
+}
+
+}  // namespace
+
 void processBlocksInCode(PreprocessedSourceCode& record, char16_t opener, char16_t closer, uint32_t type) {
     Text& text = *record.sourceCode;
     for (TextRange block; !(block = SourceCodeHelper::firstBlockInString(text, opener, closer)).isEmpty();) {
+        if (opener == u'{' && closer == u'}' && endsWithLinkageHead(Text(text, 0, block.start))) {
+            text.setCharAt(block.start, u' ');
+            text.setCharAt(block.start + block.length - 1, u' ');
+            continue;
+        }
         const Text marker = *record.metaMarkers->addData(Text(text, block.start, block.length), type);
         text.replace(block.start, block.length, marker);
     }

@@ -28,6 +28,8 @@ void processBlockMatchedRegex(const Text& pattern, uint32_t type, PreprocessedSo
 TextRange firstMultiLineCommentInString(const Text& string);
 void removeMultiLineComments(PreprocessedSourceCode& record);
 void processMultiLineCommentsInCode(PreprocessedSourceCode& record);
+// Curly-brace blocks behind `extern` and a string-literal marker are linkage
+// blocks: their braces become spaces instead.
 void processBlocksInCode(PreprocessedSourceCode& record, char16_t opener, char16_t closer, uint32_t type);
 void removeDirectives(PreprocessedSourceCode& record);
 // Every match replaced by ICU's replaceAll.

@@ -371,10 +371,17 @@ public:
         if (_normalizing) foldWhiteSpace(_out, start, _afterSpace);
     }
 
+    void appendSpace() {
+        static constexpr char16_t space = u' ';
+        appendRun(&space, &space + 1);
+    }
+
     void appendMarker(const Text& marker) {
         appendText(_out, marker);
         _afterSpace = false;
     }
+
+    Units written() const { return _out; }
 
 private:
     Buffer& _out;
@@ -382,15 +389,110 @@ private:
     bool _afterSpace = false;
 };
 
+// The position of the quote that closes the character literal whose opening
+// quote is at `quote`, or `length` when the text ends first. Inside it a
+// backslash escapes the next unit.
+size_t characterLiteralEnd(const char16_t* units, size_t length, size_t quote) {
+    const char16_t* end = units + length;
+    const char16_t* unit = units + quote + 1;
+    for (;;) {
+        unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
+        if (unit == end || *unit == u'\'') break;
+        if (end - unit <= 1) return length;
+        unit += 2;
+    }
+    return static_cast<size_t>(unit - units);
+}
+
+// The closer that matches the opener at `opening`, counted as the block
+// search counts; npos when the text ends first.
+size_t matchingCloser(const char16_t* units, size_t length, size_t opening, char16_t opener, char16_t closer) {
+    UnitFinder finder(units, length, u'\'', opener, closer);
+    int64_t depth = 0;
+    for (size_t i = opening;; ++i) {
+        i = finder.next(i);
+        if (i == length) return Units::npos;
+        if (units[i] == u'\'') {
+            i = characterLiteralEnd(units, length, i);
+            if (i == length) return Units::npos;
+        } else if (units[i] == opener) {
+            ++depth;
+        } else if (--depth == 0) {
+            return i;
+        }
+    }
+}
+
+// White space as it may stand around the marker of a linkage head.
+bool isLinkageSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n'; }
+
+bool isNameUnit(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9') ||
+           unit == u'_' || unit == u'$';
+}
+
+// Whether text[0, end) ends with the word "extern" (not the end of a longer
+// name), white space and a string-literal marker, told by its shape: which
+// literal it stands for ("C", "C++") is not looked at.
+bool linkageHeadEndsAt(Units text, size_t end) {
+    if (end == 0 || text[end - 1] != u'%') return false;
+    size_t digits = end - 1;
+    while (digits > 0 && text[digits - 1] >= u'0' && text[digits - 1] <= u'9') --digits;
+    if (digits == end - 1 || digits < k_stringDataPrefix.size() ||
+        text.substr(digits - k_stringDataPrefix.size(), k_stringDataPrefix.size()) != k_stringDataPrefix) {
+        return false;
+    }
+    constexpr Units keyword = u"extern";
+    size_t word = digits - k_stringDataPrefix.size();
+    while (word > 0 && isLinkageSpace(text[word - 1])) --word;
+    if (word < keyword.size() || text.substr(word - keyword.size(), keyword.size()) != keyword) return false;
+    return word == keyword.size() || !isNameUnit(text[word - keyword.size() - 1]);
+}
+
+// Whether the text written so far ends, but for white space, with a linkage
+// head: `extern "C"` with its literal masked. A linkage block's braces are
+// written as spaces, so a run of them would make every test cross all the
+// space written before; each test reads only what was written since the last
+// one and keeps the verdict for the last text in front of the white space.
+class LinkageHeadTest {
+public:
+    bool endsWithHead(Units written) {
+        size_t contentEnd = written.size();
+        while (contentEnd > _seen && isLinkageSpace(written[contentEnd - 1])) --contentEnd;
+        if (contentEnd > _seen) _verdict = linkageHeadEndsAt(written, contentEnd);
+        _seen = written.size();
+        return _verdict;
+    }
+
+private:
+    size_t _seen = 0;
+    bool _verdict = false;
+};
+
 // One run of the block search of SourceCodeHelper over the whole text. After a
 // block is masked, a search from the start would cross the unchanged text in
 // front of it and the marker with the state it had in front of the opener
 // (depth 0, outside character literals), which is the state behind the closer:
 // so the scan just goes on.
+//
+// A complete top-level curly-brace block behind a linkage head (`extern "C"
+// { ... }`, mostly behind "#ifdef __cplusplus", around a whole header) is not
+// masked: masked, it would hide every declaration of the file. Its braces
+// become spaces and the scan goes on inside it at depth 0, where the search
+// from the start would go on after that change, so the blocks inside are
+// top-level blocks (linkage blocks too, when they have a head). Only a block
+// that is complete is transparent, and the rest of the text has to be read to
+// know that: the first linkage opener reads ahead to its closer, and the ones
+// inside its block need not, since every opener in a complete block has its
+// closer in front of the block's; the next read ahead starts behind it.
 void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type,
                 RunWriter& writer) {
     const char16_t* units = in.data();
     const size_t length = in.size();
+    const bool linkageBraces = opener == u'{' && closer == u'}';
+    LinkageHeadTest linkageHead;
+    size_t linkageReadUntil = 0;  // openers in front of it lie in a complete linkage block
+    int64_t openLinkages = 0;
     // Brackets come close together in Objective-C code: hand them out from
     // the finder's mask instead of searching afresh after each one.
     UnitFinder finder(units, length, u'\'', opener, closer);
@@ -401,22 +503,31 @@ void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer
         i = finder.next(i);
         if (i == length) break;
         if (units[i] == u'\'') {
-            // Inside a character literal a backslash escapes the next unit.
-            const char16_t* end = units + length;
-            const char16_t* unit = units + i + 1;
-            for (;;) {
-                unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
-                if (unit == end || *unit == u'\'') break;
-                if (end - unit <= 1) {
-                    unit = end;
-                    break;
-                }
-                unit += 2;
-            }
-            if (unit == end) break;
-            i = static_cast<size_t>(unit - units);
+            i = characterLiteralEnd(units, length, i);
+            if (i == length) break;
         } else if (units[i] == opener) {
+            if (depth == 0 && linkageBraces) {
+                writer.appendRun(units + copied, units + i);
+                copied = i;
+                if (linkageHead.endsWithHead(writer.written())) {
+                    if (i >= linkageReadUntil) {
+                        const size_t closing = matchingCloser(units, length, i, opener, closer);
+                        linkageReadUntil = closing == Units::npos ? length : closing;
+                    }
+                    if (i < linkageReadUntil && linkageReadUntil < length) {
+                        writer.appendSpace();
+                        copied = i + 1;
+                        ++openLinkages;
+                        continue;
+                    }
+                }
+            }
             if (++depth == 1) blockStart = i;
+        } else if (depth == 0 && openLinkages > 0) {
+            writer.appendRun(units + copied, units + i);
+            writer.appendSpace();
+            copied = i + 1;
+            --openLinkages;
         } else if (--depth == 0) {
             writer.appendRun(units + copied, units + blockStart);
             const Text* marker = table.storeData(units + blockStart, static_cast<int32_t>(i + 1 - blockStart), type);

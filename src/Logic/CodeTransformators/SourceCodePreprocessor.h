@@ -6,7 +6,9 @@
 // directive lines and include lines (and on request import lines) are dropped,
 // and white space folds into single spaces: what is left is one line of
 // keywords, names, punctuation and markers, in which every square-bracket and
-// curly-brace block of the file is one marker.
+// curly-brace block of the file is one marker, except that the braces of a
+// linkage block (`extern "C" { ... }`) vanish and the blocks inside it are
+// markers of their own: a header wrapped for C++ stays a list of declarations.
 // The order of the passes is what makes this work: quotes, slashes and brackets
 // inside literals touch no later pass, brackets inside comments vanish with the
 // comments, so do directives, whose lines go before the braces of "#if" branches
@@ -41,6 +43,12 @@
 //   letters, digits and "_" other than "import" and "include". It goes from the
 //   "#" on; while the line that went ends with a backslash, as it stands once
 //   its single-line comments are gone, the next line goes whole. Line breaks stay.
+// - A linkage block is a complete top-level block of "{" and "}" (whichever
+//   pass masks them) whose "{" follows "extern" (not the end of a name of ASCII
+//   letters, digits, "_" and "$") and a string-literal marker, with any spaces,
+//   tabs, CR and LF between them. Its braces become spaces, so a block whose
+//   "{" stands right behind one of them (`extern "C" { {x} }` or
+//   `extern "C" { } {x}`) follows the same head and is a linkage block too.
 #pragma once
 
 #include <cstdint>

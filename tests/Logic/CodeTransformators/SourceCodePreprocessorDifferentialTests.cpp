@@ -22,14 +22,15 @@ const std::u16string k_nul(1, u'\0');
 
 // Tokens of source text: quotes, escapes, comment and block delimiters, line
 // terminators of every kind ICU's "." stops at, directives (at line starts,
-// behind blanks, continued, without a word), NUL units, lone surrogates and
-// marker-shaped text.
+// behind blanks, continued, without a word), linkage heads (whole, in pieces,
+// behind a name), NUL units, lone surrogates and marker-shaped text.
 std::vector<std::u16string> sourceTokens() {
     return {u"\"", u"\"", u"'", u"\\", u"/", u"/", u"*", u"*", u"[", u"]", u"{", u"}", u"(", u")", u"\n", u"\r",
             u"\t", u" ", u"  ", u"a", u"@", u"#import ", u"#include ", u"#import", u"//", u"/*", u"*/", k_nul,
             std::u16string(1, char16_t(0xD800)), std::u16string(1, char16_t(0xDC00)), u"\u2028", u"\u0085",
             u"\u000B", u"\u000C", u"%", u"%__AGSP__N0%", u"\r\n", u"#", u"\n#", u"\n #if X", u"# define A",
-            u"#endif", u"#include_next", u"import", u"\\\n", u"\\\r\n"};
+            u"#endif", u"#include_next", u"import", u"\\\n", u"\\\r\n", u"extern", u"extern \"C\" {",
+            u"extern\n%__AGSP__N1%\t", u"\"C\"", u"$", u"_"};
 }
 
 constexpr int k_rounds = 20000;
@@ -194,6 +195,19 @@ TEST(SourceCodePreprocessorDifferential, BlocksEqualLiteral) {
                        literal::processBlocksInCode(record, u'(', u')', MetaMarkerDataTypeParams);
                    },
                    13, tokens, 20);
+}
+
+TEST(SourceCodePreprocessorDifferential, LinkageBlocksEqualLiteral) {
+    // Heads in every spacing, markers of other kinds and shapes, names in
+    // front of "extern", stray and unclosed braces, character literals.
+    const std::vector<std::u16string> tokens = {
+        u"extern", u"extern", u" ", u"\n", u"\r\n", u"\t", u"\u000B", u"%__AGSP__N0%", u"%__AGSP__N17%",
+        u"%__AGSP__N%", u"%__AGCB__N0%", u"%", u"{", u"{", u"}", u"}", u"'", u"\\", u"x", u"$", u"_", u"9"};
+    expectSamePass(SourceCodePreprocessor::processCodeBlocksInCode,
+                   [](PreprocessedSourceCode& record) {
+                       literal::processBlocksInCode(record, u'{', u'}', MetaMarkerDataTypeCode);
+                   },
+                   43, tokens, 24);
 }
 
 TEST(SourceCodePreprocessorDifferential, EntryPointsEqualLiteral) {

@@ -178,6 +178,58 @@ void expectParsingResults(const EntryCase* cases, size_t count, bool withImports
     }
 }
 
+// A curly-brace block behind `extern "C"` was one marker, and with it all it
+// held: a header wrapped for C++ lost every declaration. Its braces now go and
+// the blocks inside it are masked on their own.
+TEST(SourceCodePreprocessor, LinkageBlocksAreTransparent) {
+    const EntryCase cases[] = {
+        // The usual wrapping. Once the whole file from "{" on was "%__AGCB__N0%".
+        {u"#ifdef __cplusplus\nextern \"C\" {\n#endif\n\nKL_ATTRIBUTE(A)\n@interface Foo : NSObject {\n    int _x;\n}\n"
+         u"@property int y;\n@end\n\n#ifdef __cplusplus\n}\n#endif\n",
+         " extern %__AGSP__N0% KL_ATTRIBUTE(A) @interface Foo : NSObject %__AGCB__N0% @property int y; @end ",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{\\u000A    int _x;\\u000A}"}}},
+        // Function bodies inside are blocks of their own; no white space, or
+        // any of space, tab, CR and LF, around the marker.
+        {u"extern \"C\" { void f(void) { g(); } int h; }",
+         "extern %__AGSP__N0% void f(void) %__AGCB__N0% int h; ",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{ g(); }"}}},
+        {u"extern\"C\"{int a;}", "extern%__AGSP__N0% int a; ", {{"%__AGSP__N0%", "\"C\""}}},
+        {u"extern \r\n\"C\"\t\r{int a;}", "extern %__AGSP__N0% int a; ", {{"%__AGSP__N0%", "\"C\""}}},
+        // Linkage blocks inside a linkage block.
+        {u"extern \"C\" { extern \"C++\" { int a; } { b } }",
+         "extern %__AGSP__N0% extern %__AGSP__N1% int a; %__AGCB__N0% ",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGSP__N1%", "\"C++\""}, {"%__AGCB__N0%", "{ b }"}}},
+        // "extern" at the end of a longer name, no literal in front of "{", or
+        // more than white space between them: ordinary blocks.
+        {u"myextern \"C\" { a } _extern \"C\" { b } $extern \"C\" { c } externC \"C\" { d }",
+         "myextern %__AGSP__N0% %__AGCB__N0% _extern %__AGSP__N1% %__AGCB__N1% $extern %__AGSP__N2% %__AGCB__N2% "
+         "externC %__AGSP__N3% %__AGCB__N3%",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGSP__N1%", "\"C\""}, {"%__AGSP__N2%", "\"C\""}, {"%__AGSP__N3%", "\"C\""},
+          {"%__AGCB__N0%", "{ a }"}, {"%__AGCB__N1%", "{ b }"}, {"%__AGCB__N2%", "{ c }"}, {"%__AGCB__N3%", "{ d }"}}},
+        {u"extern { a } extern \"C\" int f(void) { b }",
+         "extern %__AGCB__N0% extern %__AGSP__N0% int f(void) %__AGCB__N1%",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{ a }"}, {"%__AGCB__N1%", "{ b }"}}},
+        // A linkage head inside an ordinary block changes nothing.
+        {u"{ extern \"C\" { a } }",
+         "%__AGCB__N0%",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{ extern %__AGSP__N0% { a } }"}}},
+        // Unclosed, it stops the masking as any unclosed opener does.
+        {u"{a} extern \"C\" { {b} @end", "%__AGCB__N0% extern %__AGSP__N0% { {b} @end",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{a}"}}},
+        // Behind a stray closer no block is top-level.
+        {u"} extern \"C\" { a }", "} extern %__AGSP__N0% { a }", {{"%__AGSP__N0%", "\"C\""}}},
+        // The braces of an emptied linkage block are spaces, so a block right
+        // behind it follows the same head.
+        {u"extern \"C\" { } { a }", "extern %__AGSP__N0% a ", {{"%__AGSP__N0%", "\"C\""}}},
+    };
+    expectParsingResults(cases, std::size(cases), /*withImports=*/true);
+
+    // The pass on its own: the braces become spaces, the rest stays as it is.
+    PreprocessedSourceCode record = recordWith(T(u"extern %__AGSP__N0%\n{\n  int f() { }\n}\n"));
+    SourceCodePreprocessor::processCodeBlocksInCode(record);
+    EXPECT_EQ(*record.sourceCode, T(u"extern %__AGSP__N0%\n \n  int f() %__AGCB__N0%\n \n"));
+}
+
 // Directive lines were text like any other: "#if X" in an instance-variable
 // block began an instance variable, a "#define" holding "@property" or
 // "KL_ATTRIBUTE(...)" made members and attributes, and both branches of an
@@ -394,14 +446,45 @@ TEST(SourceCodePreprocessor, HostileInputs) {
     EXPECT_EQ(*record->sourceCode, Text(expected, static_cast<int32_t>(sizeof expected / sizeof expected[0])));
 }
 
-// A directive continued over 100,000 lines, which a careless scanner would
-// read again for every line.
-TEST(SourceCodePreprocessor, HostileDirectiveInputs) {
+// Linkage blocks and directive lines built to make a careless scanner
+// quadratic: every emptied linkage block leaves spaces that a test for the next
+// head would cross again, nested and unclosed heads that a reader ahead would
+// read to their closers or the end each time, and one directive continued over
+// 100,000 lines.
+TEST(SourceCodePreprocessor, HostileLinkageAndDirectiveInputs) {
     const int32_t count = 100000;
+    Text emptied(u"extern \"C\" ");
+    for (int32_t i = 0; i < count; ++i) emptied.append(u"{}");
+    auto record = SourceCodePreprocessor::prepareCodeForParsingWithImports(emptied);
+    EXPECT_EQ(*record->sourceCode, T(u"extern %__AGSP__N0% "));
+    PreprocessedSourceCode pass = recordWith(T(u"extern %__AGSP__N0% "));
+    for (int32_t i = 0; i < count; ++i) pass.sourceCode->append(u"{}");
+    SourceCodePreprocessor::processCodeBlocksInCode(pass);
+    EXPECT_EQ(pass.sourceCode->length(), 20 + 2 * count);
+    EXPECT_EQ(pass.metaMarkers->count(), 0u);
+
+    Text unclosed;
+    for (int32_t i = 0; i < count; ++i) unclosed.append(u"extern \"C\" { {x} ");
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(unclosed);
+    EXPECT_EQ(record->metaMarkers->count(), static_cast<uint64_t>(count));  // the literals only
+
+    Text nested;
+    for (int32_t i = 0; i < count; ++i) nested.append(u"extern \"C\" {");
+    for (int32_t i = 0; i < count; ++i) nested.append(u"}");
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(nested);
+    EXPECT_EQ(record->sourceCode->indexOf(u'{'), -1);
+    EXPECT_EQ(record->metaMarkers->count(), static_cast<uint64_t>(count));
+
+    Text separate;
+    for (int32_t i = 0; i < count; ++i) separate.append(u"extern \"C\" { int a; {x} }\n");
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(separate);
+    EXPECT_EQ(record->metaMarkers->count(), static_cast<uint64_t>(2 * count));
+    EXPECT_EQ(record->sourceCode->indexOf(u'{'), -1);
+
     Text continued(u"#define A \\\n");
     for (int32_t i = 0; i < count; ++i) continued.append(u"  @property int x; \\\n");
     continued.append(u"y\nz");
-    auto record = SourceCodePreprocessor::prepareCodeForParsingWithImports(continued);
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(continued);
     EXPECT_EQ(*record->sourceCode, T(u" z"));
 }
 

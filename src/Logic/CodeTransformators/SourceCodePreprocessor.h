@@ -10,11 +10,11 @@
 // linkage block (`extern "C" { ... }`) vanish and the blocks inside it are
 // markers of their own: a header wrapped for C++ stays a list of declarations.
 // The order of the passes is what makes this work: quotes, slashes and brackets
-// inside literals touch no later pass, brackets inside comments vanish with the
-// comments, so do directives, whose lines go before the braces of "#if" branches
-// are counted and before an "#include" continuing a "#define" is read as one, a
-// brace block's stored text holds its literals and square-bracket blocks as
-// markers, and stored fragments keep their own line breaks.
+// inside literals touch no later pass, brackets and directives inside comments
+// vanish with the comments, directive lines go before includes are cut (so an
+// "#include" continuing a "#define" goes with it) and before braces are
+// counted, a brace block's stored text holds its literals and square-bracket
+// blocks as markers, and stored fragments keep their own line breaks.
 //
 // Each pass is defined as "find the first match from the start of the text,
 // replace it, search again from the start", which would be quadratic. Every

@@ -2,10 +2,12 @@
 //
 // The inputs are made here, in memory: mixed files of 1 MB and 10 MB (string
 // literals, both kinds of comment, message sends, blocks and nested braces,
-// character literals, directives), and a 10 MB file of exactly 200,000 string
-// literals and 50,000 curly-brace blocks. Bytes are those of the file as UTF-8
-// (here all ASCII). The 10 MB mixed file must take at most twelve times as long
-// as the 1 MB one. With KELP_BENCH_CORPUS naming a folder (for instance one
+// character literals, directives), a 10 MB file of exactly 200,000 string
+// literals and 50,000 curly-brace blocks, and headers of 1 MB and 10 MB wrapped
+// in `extern "C"` for C++, full of directive lines (conditionals, continued
+// macros). Bytes are those of the file as UTF-8 (here all ASCII). The 10 MB
+// mixed file, and the 10 MB wrapped header, must take at most twelve times as
+// long as the 1 MB one. With KELP_BENCH_CORPUS naming a folder (for instance one
 // made by the corpus generator), its .h and .m files are preprocessed too.
 #include <benchmark/benchmark.h>
 
@@ -97,6 +99,46 @@ void BM_PrepareForParsing_Mixed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrepareForParsing_Mixed)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+
+// A header as C libraries and Objective-C frameworks write them: wrapped for
+// C++ in a linkage block, with conditional declarations, continued macros and
+// functions whose bodies are blocks inside the linkage block.
+std::string wrappedHeader(size_t bytes) {
+    std::mt19937 random(11);
+    std::string out = "#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n";
+    out.reserve(bytes + 1024);
+    for (uint32_t index = 0; out.size() < bytes; ++index) {
+        const std::string n = std::to_string(index);
+        out += "#if TARGET_OS_IPHONE && !defined(KIT_NO_" + n + ")\n";
+        out += "#define KIT_DECLARE_" + n + "(name) \\\n    @property (nonatomic) int name; \\\n";
+        out += "    #include \"Shared" + n + ".h\"\n";
+        out += "extern NSString * const KitKey" + n + "; // " + std::string(random() % 30, '-') + "\n";
+        out += "#else\n";
+        out += "static inline int kitValue" + n + "(int x) { return x > " + n + " ? x : -x; }\n";
+        out += "#endif\n";
+        out += "extern \"C\" { int kitNested" + n + "(void); }\n";
+        out += "#pragma mark - Part " + n + "\n\n";
+    }
+    out += "#ifdef __cplusplus\n}\n#endif\n";
+    return out;
+}
+
+void BM_PrepareForParsing_WrappedHeader(benchmark::State& state) {
+    static const std::string file1 = wrappedHeader(1u * 1024 * 1024);
+    static const std::string file10 = wrappedHeader(10u * 1024 * 1024);
+    static const Text text1 = Text::fromUTF8(file1);
+    static const Text text10 = Text::fromUTF8(file10);
+    if (state.range(0) == 1) {
+        preprocess(state, text1, file1.size());
+    } else {
+        preprocess(state, text10, file10.size());
+    }
+}
+BENCHMARK(BM_PrepareForParsing_WrappedHeader)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
 
 void BM_PrepareForParsing_200kLiterals50kBlocks(benchmark::State& state) {
     static const std::string file = literalsFile();

@@ -61,12 +61,69 @@ void processMultiLineCommentsInCode(PreprocessedSourceCode& record) {
     }
 }
 
+namespace {
+
+bool matchesAt(const icu::RegexPattern& pattern, const Text& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(text, status));
+    return matcher->find(status) && U_SUCCESS(status);
+}
+
+// `extern`, a string-literal marker and the end of the text, white space around the marker.
+bool endsWithLinkageHead(const Text& text) {
+    static const std::unique_ptr<icu::RegexPattern> pattern = ExtendedAPI::regexFromString(
+        Text(uR"re((?<![A-Za-z0-9_$])extern[ \t\r\n]*%__AGSP__N[0-9]+%[ \t\r\n]*\z)re"));
+    return matchesAt(*pattern, text);
+}
+
+}  // namespace
+
 void processBlocksInCode(PreprocessedSourceCode& record, char16_t opener, char16_t closer, uint32_t type) {
     Text& text = *record.sourceCode;
     for (TextRange block; !(block = SourceCodeHelper::firstBlockInString(text, opener, closer)).isEmpty();) {
+        if (opener == u'{' && closer == u'}' && endsWithLinkageHead(Text(text, 0, block.start))) {
+            text.setCharAt(block.start, u' ');
+            text.setCharAt(block.start + block.length - 1, u' ');
+            continue;
+        }
         const Text marker = *record.metaMarkers->addData(Text(text, block.start, block.length), type);
         text.replace(block.start, block.length, marker);
     }
+}
+
+void removeDirectives(PreprocessedSourceCode& record) {
+    static const std::unique_ptr<icu::RegexPattern> head =
+        ExtendedAPI::regexFromString(Text(uR"re(^[ \t]*#[ \t]*([A-Za-z0-9_]+))re"));
+    const Text& text = *record.sourceCode;
+    Text result;
+    bool continued = false;  // the line in front went and ended with a backslash
+    for (int32_t lineStart = 0;;) {
+        int32_t lineEnd = lineStart;
+        while (lineEnd < text.length() && text.charAt(lineEnd) != u'\r' && text.charAt(lineEnd) != u'\n') ++lineEnd;
+        const Text line(text, lineStart, lineEnd - lineStart);
+        const bool endsWithBackslash = line.length() > 0 && line.charAt(line.length() - 1) == u'\\';
+        if (continued) {
+            continued = endsWithBackslash;
+        } else {
+            UErrorCode status = U_ZERO_ERROR;
+            std::unique_ptr<icu::RegexMatcher> matcher(head->matcher(line, status));
+            const bool directive = matcher->lookingAt(status) && U_SUCCESS(status) &&
+                                   matcher->group(1, status) != Text(u"import") &&
+                                   matcher->group(1, status) != Text(u"include");
+            if (directive) {
+                result.append(Text(line, 0, line.indexOf(u'#')));
+                continued = endsWithBackslash;
+            } else {
+                result.append(line);
+            }
+        }
+        if (lineEnd == text.length()) break;
+        const int32_t breakLength =
+            text.charAt(lineEnd) == u'\r' && lineEnd + 1 < text.length() && text.charAt(lineEnd + 1) == u'\n' ? 2 : 1;
+        result.append(Text(text, lineEnd, breakLength));
+        lineStart = lineEnd + breakLength;
+    }
+    record.sourceCode = result;
 }
 
 void replaceAll(const char16_t* pattern, const char16_t* replacement, PreprocessedSourceCode& record) {
@@ -119,6 +176,7 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const Text& text, 
     processBlockMatchedRegex(Text(k_stringLiteralPattern), MetaMarkerDataTypeString, *record);
     removeMultiLineComments(*record);
     replaceAll(k_singleLineComment, u"", *record);
+    removeDirectives(*record);
     if (removeImports) replaceAll(u"#import .*", u"", *record);
     replaceAll(u"#include .*", u"", *record);
     processBlocksInCode(*record, u'[', u']', MetaMarkerDataTypeArray);

@@ -1,8 +1,9 @@
 // The preprocessing passes done the slow, literal way, as references for the
 // linear passes: each search starts again at position 0 of the changed text,
 // comments are found and deleted one at a time from the front, full expansion
-// restarts after every marker it puts back, and the line patterns are run by
-// ICU itself. Only for short texts: most of these are quadratic or worse.
+// restarts after every marker it puts back, the line patterns are run by ICU
+// itself, and directive lines are taken one line after the other. Only for
+// short texts: most of these are quadratic or worse.
 #pragma once
 
 #include <memory>
@@ -27,7 +28,10 @@ void processBlockMatchedRegex(const Text& pattern, uint32_t type, PreprocessedSo
 TextRange firstMultiLineCommentInString(const Text& string);
 void removeMultiLineComments(PreprocessedSourceCode& record);
 void processMultiLineCommentsInCode(PreprocessedSourceCode& record);
+// Curly-brace blocks behind `extern` and a string-literal marker are linkage
+// blocks: their braces become spaces instead.
 void processBlocksInCode(PreprocessedSourceCode& record, char16_t opener, char16_t closer, uint32_t type);
+void removeDirectives(PreprocessedSourceCode& record);
 // Every match replaced by ICU's replaceAll.
 void replaceAll(const char16_t* pattern, const char16_t* replacement, PreprocessedSourceCode& record);
 void normalizeText(PreprocessedSourceCode& record);

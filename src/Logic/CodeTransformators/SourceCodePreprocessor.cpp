@@ -109,9 +109,13 @@ public:
     ~CompactingOutput() { _text.resize(_written); }
 
     void append(const char16_t* from, size_t length) {
-        std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        // Until the first deletion every run is already where it belongs.
+        if (from != _text.data() + _written) {
+            std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
+        }
         _written += length;
     }
+    Units written() const { return Units(_text.data(), _written); }
     bool empty() const { return _written == 0; }
     char16_t back() const { return _text[_written - 1]; }
     void pop_back() { --_written; }
@@ -170,56 +174,161 @@ void maskMultiLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
     out.append(in.data() + copied, in.size() - copied);
 }
 
-// ---- Line patterns: "//.*", "#import .*", "#include .*" ---------------------
+// ---- Line rules: "//.*", directive lines, "#import .*", "#include .*" ------
 
 constexpr std::u16string_view k_singleLineCommentHead = u"//";
 constexpr std::u16string_view k_importHead = u"#import ";
 constexpr std::u16string_view k_includeHead = u"#include ";
 
-// Every match of the literal `head` followed by ".*" (to the line terminator)
-// is deleted, or masked as `type` when a table is given.
-void processLinePattern(Units in, std::u16string_view head, MetaMarkersContainer* table, uint32_t type,
-                        Buffer& out) {
+bool startsWith(Units in, size_t at, std::u16string_view head) { return in.substr(at, head.size()) == head; }
+
+// The end of the single-line comment whose slashes are at `slashes`: the
+// first line terminator behind them, which stays.
+size_t singleLineCommentEnd(Units in, size_t slashes) {
+    return lineEnd(in, slashes + k_singleLineCommentHead.size());
+}
+
+void maskSingleLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
     size_t copied = 0;
     size_t i = 0;
-    while ((i = find(in, head[0], i)) != Units::npos) {
-        if (in.substr(i, head.size()) != head) {
+    while ((i = find(in, u'/', i)) != Units::npos) {
+        if (!startsWith(in, i, k_singleLineCommentHead)) {
             ++i;
             continue;
         }
-        const size_t end = lineEnd(in, i + head.size());
+        const size_t end = singleLineCommentEnd(in, i);
         out.append(in.data() + copied, i - copied);
-        if (table != nullptr) appendMarker(out, *table, in, i, end, type);
+        appendMarker(out, table, in, i, end, MetaMarkerDataTypeSingleLineComments);
         copied = i = end;
     }
     out.append(in.data() + copied, in.size() - copied);
 }
 
-// Removing "//.*", then "#import .*", then "#include .*" cuts each line at the
-// first place where any of the three heads begins: every cut runs to the end of
-// its line, the line terminator stays, and no head can begin inside another
-// (only "//" holds a slash, and "#" stands only at the start of the other two).
-// So one scan does the three passes.
-void removeLineTailsInPlace(Buffer& text, bool removeImports) {
-    const Units in(text);
-    CompactingOutput out(text);
+// Directive lines are lines in the C sense: they end at CR, LF or CR LF only,
+// not at the other terminators at which ICU's "." stops.
+bool isLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
+
+bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
+
+bool isDirectiveWordUnit(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9') ||
+           unit == u'_';
+}
+
+// Whether the "#" at `hash`, standing first on its line, opens a directive
+// line: a word follows (after blanks), and it is neither "import" nor
+// "include", whose lines are left to their own rules.
+bool namesDirective(Units in, size_t hash) {
+    size_t word = hash + 1;
+    while (word < in.size() && isBlank(in[word])) ++word;
+    size_t wordEnd = word;
+    while (wordEnd < in.size() && isDirectiveWordUnit(in[wordEnd])) ++wordEnd;
+    const Units name = in.substr(word, wordEnd - word);
+    return !name.empty() && name != u"import" && name != u"include";
+}
+
+// Whether the text written so far ends with a line start and blanks.
+bool endsAtLineStart(Units written) {
+    size_t i = written.size();
+    while (i > 0 && isBlank(written[i - 1])) --i;
+    return i == 0 || isLineBreak(written[i - 1]);
+}
+
+// One line of a directive, read from `from` to the break that ends it (or the
+// text end). It continues on the next line when its last unit is a backslash,
+// as the line stands once its single-line comments are gone (when they go).
+struct DirectiveLine {
+    size_t lineBreak;
+    bool continues;
+};
+
+DirectiveLine readDirectiveLine(Units in, size_t from, bool commentsGo) {
     const char16_t* units = in.data();
     const char16_t* end = units + in.size();
-    const char16_t* copied = units;
-    const auto startsWith = [end](const char16_t* at, std::u16string_view head) {
-        return static_cast<size_t>(end - at) >= head.size() && std::u16string_view(at, head.size()) == head;
-    };
-    for (const char16_t* i = units; (i = UnitSearch::findFirstOf(i, end, u'/', u'#', u'#')) != end;) {
-        const bool cut = *i == u'/' ? startsWith(i, k_singleLineCommentHead)
-                                    : (startsWith(i, k_includeHead) || (removeImports && startsWith(i, k_importHead)));
-        if (!cut) {
+    const char16_t* kept = units + from;  // start of the text of the line that stays
+    char16_t last = 0;  // the last unit that stays, so far
+    for (const char16_t* i = kept;;) {
+        i = UnitSearch::findFirstOf(i, end, u'\r', u'\n', commentsGo ? u'/' : u'\n');
+        if (i == end || *i != u'/') {
+            if (i > kept) last = i[-1];
+            return {static_cast<size_t>(i - units), last == u'\\'};
+        }
+        const size_t position = static_cast<size_t>(i - units);
+        if (!startsWith(in, position, k_singleLineCommentHead)) {
             ++i;
             continue;
         }
-        out.append(copied, static_cast<size_t>(i - copied));
-        copied = i = UnitSearch::findLineTerminator(i + 2, end);
+        if (i > kept) last = i[-1];
+        kept = i = units + singleLineCommentEnd(in, position);
     }
-    out.append(copied, static_cast<size_t>(end - copied));
+}
+
+size_t lineBreakLength(Units in, size_t lineBreak) {
+    return in[lineBreak] == u'\r' && lineBreak + 1 < in.size() && in[lineBreak + 1] == u'\n' ? 2 : 1;
+}
+
+// Which of the line passes a scan does, each as if run alone in this order.
+struct LineRules {
+    bool singleLineComments = false;
+    bool directives = false;
+    bool imports = false;
+    bool includes = false;
+};
+
+// The passes "remove single-line comments", "remove directives", "remove
+// imports" and "remove includes", or any of them, in one scan. Each cuts text
+// from a head to a line end and leaves the line breaks, so a cut never joins
+// units into a head a later pass would see, and no head begins inside another
+// (only "//" holds a slash, and a "#" stands only at the start of the others):
+// the text a pass leaves in front of the scanning position is final for the
+// passes behind it, which look at it there. The directive pass is the one that
+// looks back, for a line start in front of its "#", so it reads the text
+// written so far; and it looks at a line's last unit as the comment pass left it.
+void removeLineTailsInPlace(Buffer& text, LineRules rules) {
+    const Units in(text);
+    CompactingOutput out(text);
+    const bool hashRules = rules.directives || rules.imports || rules.includes;
+    const char16_t slash = rules.singleLineComments ? u'/' : u'#';
+    const char16_t hash = hashRules ? u'#' : u'/';
+    size_t copied = 0;
+    const char16_t* end = in.data() + in.size();
+    const auto next = [&](size_t from) {
+        return static_cast<size_t>(UnitSearch::findFirstOf(in.data() + from, end, slash, hash, hash) - in.data());
+    };
+    for (size_t i = 0; (i = next(i)) < in.size();) {
+        if (in[i] == u'/') {
+            if (!startsWith(in, i, k_singleLineCommentHead)) {
+                ++i;
+                continue;
+            }
+            out.append(in.data() + copied, i - copied);
+            copied = i = singleLineCommentEnd(in, i);
+            continue;
+        }
+        if (rules.directives) {
+            out.append(in.data() + copied, i - copied);
+            copied = i;
+            if (endsAtLineStart(out.written()) && namesDirective(in, i)) {
+                // From the "#" to the line end, and each continued line whole.
+                DirectiveLine line = readDirectiveLine(in, i, rules.singleLineComments);
+                while (line.continues && line.lineBreak < in.size()) {
+                    const size_t nextLine = line.lineBreak + lineBreakLength(in, line.lineBreak);
+                    out.append(in.data() + line.lineBreak, nextLine - line.lineBreak);
+                    line = readDirectiveLine(in, nextLine, rules.singleLineComments);
+                }
+                copied = i = line.lineBreak;
+                continue;
+            }
+        }
+        if ((rules.includes && startsWith(in, i, k_includeHead)) ||
+            (rules.imports && startsWith(in, i, k_importHead))) {
+            out.append(in.data() + copied, i - copied);
+            copied = i = lineEnd(in, i);
+            continue;
+        }
+        ++i;
+    }
+    out.append(in.data() + copied, in.size() - copied);
 }
 
 // ---- White space ------------------------------------------------------------
@@ -262,10 +371,17 @@ public:
         if (_normalizing) foldWhiteSpace(_out, start, _afterSpace);
     }
 
+    void appendSpace() {
+        static constexpr char16_t space = u' ';
+        appendRun(&space, &space + 1);
+    }
+
     void appendMarker(const Text& marker) {
         appendText(_out, marker);
         _afterSpace = false;
     }
+
+    Units written() const { return _out; }
 
 private:
     Buffer& _out;
@@ -273,15 +389,110 @@ private:
     bool _afterSpace = false;
 };
 
+// The position of the quote that closes the character literal whose opening
+// quote is at `quote`, or `length` when the text ends first. Inside it a
+// backslash escapes the next unit.
+size_t characterLiteralEnd(const char16_t* units, size_t length, size_t quote) {
+    const char16_t* end = units + length;
+    const char16_t* unit = units + quote + 1;
+    for (;;) {
+        unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
+        if (unit == end || *unit == u'\'') break;
+        if (end - unit <= 1) return length;
+        unit += 2;
+    }
+    return static_cast<size_t>(unit - units);
+}
+
+// The closer that matches the opener at `opening`, counted as the block
+// search counts; npos when the text ends first.
+size_t matchingCloser(const char16_t* units, size_t length, size_t opening, char16_t opener, char16_t closer) {
+    UnitFinder finder(units, length, u'\'', opener, closer);
+    int64_t depth = 0;
+    for (size_t i = opening;; ++i) {
+        i = finder.next(i);
+        if (i == length) return Units::npos;
+        if (units[i] == u'\'') {
+            i = characterLiteralEnd(units, length, i);
+            if (i == length) return Units::npos;
+        } else if (units[i] == opener) {
+            ++depth;
+        } else if (--depth == 0) {
+            return i;
+        }
+    }
+}
+
+// White space as it may stand around the marker of a linkage head.
+bool isLinkageSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n'; }
+
+bool isNameUnit(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9') ||
+           unit == u'_' || unit == u'$';
+}
+
+// Whether text[0, end) ends with the word "extern" (not the end of a longer
+// name), white space and a string-literal marker, told by its shape: which
+// literal it stands for ("C", "C++") is not looked at.
+bool linkageHeadEndsAt(Units text, size_t end) {
+    if (end == 0 || text[end - 1] != u'%') return false;
+    size_t digits = end - 1;
+    while (digits > 0 && text[digits - 1] >= u'0' && text[digits - 1] <= u'9') --digits;
+    if (digits == end - 1 || digits < k_stringDataPrefix.size() ||
+        text.substr(digits - k_stringDataPrefix.size(), k_stringDataPrefix.size()) != k_stringDataPrefix) {
+        return false;
+    }
+    constexpr Units keyword = u"extern";
+    size_t word = digits - k_stringDataPrefix.size();
+    while (word > 0 && isLinkageSpace(text[word - 1])) --word;
+    if (word < keyword.size() || text.substr(word - keyword.size(), keyword.size()) != keyword) return false;
+    return word == keyword.size() || !isNameUnit(text[word - keyword.size() - 1]);
+}
+
+// Whether the text written so far ends, but for white space, with a linkage
+// head: `extern "C"` with its literal masked. A linkage block's braces are
+// written as spaces, so a run of them would make every test cross all the
+// space written before; each test reads only what was written since the last
+// one and keeps the verdict for the last text in front of the white space.
+class LinkageHeadTest {
+public:
+    bool endsWithHead(Units written) {
+        size_t contentEnd = written.size();
+        while (contentEnd > _seen && isLinkageSpace(written[contentEnd - 1])) --contentEnd;
+        if (contentEnd > _seen) _verdict = linkageHeadEndsAt(written, contentEnd);
+        _seen = written.size();
+        return _verdict;
+    }
+
+private:
+    size_t _seen = 0;
+    bool _verdict = false;
+};
+
 // One run of the block search of SourceCodeHelper over the whole text. After a
 // block is masked, a search from the start would cross the unchanged text in
 // front of it and the marker with the state it had in front of the opener
 // (depth 0, outside character literals), which is the state behind the closer:
 // so the scan just goes on.
+//
+// A complete top-level curly-brace block behind a linkage head (`extern "C"
+// { ... }`, mostly behind "#ifdef __cplusplus", around a whole header) is not
+// masked: masked, it would hide every declaration of the file. Its braces
+// become spaces and the scan goes on inside it at depth 0, where the search
+// from the start would go on after that change, so the blocks inside are
+// top-level blocks (linkage blocks too, when they have a head). Only a block
+// that is complete is transparent, and the rest of the text has to be read to
+// know that: the first linkage opener reads ahead to its closer, and the ones
+// inside its block need not, since every opener in a complete block has its
+// closer in front of the block's; the next read ahead starts behind it.
 void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type,
                 RunWriter& writer) {
     const char16_t* units = in.data();
     const size_t length = in.size();
+    const bool linkageBraces = opener == u'{' && closer == u'}';
+    LinkageHeadTest linkageHead;
+    size_t linkageReadUntil = 0;  // openers in front of it lie in a complete linkage block
+    int64_t openLinkages = 0;
     // Brackets come close together in Objective-C code: hand them out from
     // the finder's mask instead of searching afresh after each one.
     UnitFinder finder(units, length, u'\'', opener, closer);
@@ -292,22 +503,31 @@ void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer
         i = finder.next(i);
         if (i == length) break;
         if (units[i] == u'\'') {
-            // Inside a character literal a backslash escapes the next unit.
-            const char16_t* end = units + length;
-            const char16_t* unit = units + i + 1;
-            for (;;) {
-                unit = UnitSearch::findFirstOf(unit, end, u'\'', u'\\', u'\'');
-                if (unit == end || *unit == u'\'') break;
-                if (end - unit <= 1) {
-                    unit = end;
-                    break;
-                }
-                unit += 2;
-            }
-            if (unit == end) break;
-            i = static_cast<size_t>(unit - units);
+            i = characterLiteralEnd(units, length, i);
+            if (i == length) break;
         } else if (units[i] == opener) {
+            if (depth == 0 && linkageBraces) {
+                writer.appendRun(units + copied, units + i);
+                copied = i;
+                if (linkageHead.endsWithHead(writer.written())) {
+                    if (i >= linkageReadUntil) {
+                        const size_t closing = matchingCloser(units, length, i, opener, closer);
+                        linkageReadUntil = closing == Units::npos ? length : closing;
+                    }
+                    if (i < linkageReadUntil && linkageReadUntil < length) {
+                        writer.appendSpace();
+                        copied = i + 1;
+                        ++openLinkages;
+                        continue;
+                    }
+                }
+            }
             if (++depth == 1) blockStart = i;
+        } else if (depth == 0 && openLinkages > 0) {
+            writer.appendRun(units + copied, units + i);
+            writer.appendSpace();
+            copied = i + 1;
+            --openLinkages;
         } else if (--depth == 0) {
             writer.appendRun(units + copied, units + blockStart);
             const Text* marker = table.storeData(units + blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
@@ -338,6 +558,13 @@ void runOnRecord(PreprocessedSourceCode& record, Pass&& pass) {
     out.reserve(in.size() + in.size() / 8 + 16);
     pass(in, out);
     record.sourceCode = textOf(out);
+}
+
+void removeLineTails(PreprocessedSourceCode& record, LineRules rules) {
+    runOnRecord(record, [rules](Units in, Buffer& out) {
+        out.assign(in.data(), in.size());
+        removeLineTailsInPlace(out, rules);
+    });
 }
 
 bool isKind(uint32_t type) { return type <= MetaMarkerDataTypeSingleLineComments; }
@@ -379,7 +606,9 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText
 
     maskStrings(input, table, first);
     removeMultiLineCommentsInPlace(first);
-    removeLineTailsInPlace(first, removeImports);  // single-line comments, imports, includes
+    const LineRules lineRules = {
+        .singleLineComments = true, .directives = true, .imports = removeImports, .includes = true};
+    removeLineTailsInPlace(first, lineRules);
     maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second);
     first.clear();
     RunWriter normalizingWriter(first, /*normalizing=*/true);
@@ -417,7 +646,7 @@ std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForIn
     maskStrings(input, table, first);
     maskMultiLineComments(first, table, second);
     first.clear();
-    processLinePattern(second, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, first);
+    maskSingleLineComments(second, table, first);
     record->sourceCode = textOf(first);
     return record;
 }
@@ -441,16 +670,19 @@ void SourceCodePreprocessor::removeMultiLineComments(PreprocessedSourceCode& rec
 }
 
 void SourceCodePreprocessor::removeSingleLineComments(PreprocessedSourceCode& record) {
-    runOnRecord(record,
-                [](Units in, Buffer& out) { processLinePattern(in, k_singleLineCommentHead, nullptr, 0, out); });
+    removeLineTails(record, {.singleLineComments = true});
+}
+
+void SourceCodePreprocessor::removeDirectives(PreprocessedSourceCode& record) {
+    removeLineTails(record, {.directives = true});
 }
 
 void SourceCodePreprocessor::removeImports(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { processLinePattern(in, k_importHead, nullptr, 0, out); });
+    removeLineTails(record, {.imports = true});
 }
 
 void SourceCodePreprocessor::removeIncludes(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { processLinePattern(in, k_includeHead, nullptr, 0, out); });
+    removeLineTails(record, {.includes = true});
 }
 
 void SourceCodePreprocessor::processArrayBlocksInCode(PreprocessedSourceCode& record) {
@@ -490,9 +722,7 @@ void SourceCodePreprocessor::processMultiLineCommentsInCode(PreprocessedSourceCo
 void SourceCodePreprocessor::processSingleLineCommentsInCode(PreprocessedSourceCode& record) {
     if (!record.metaMarkers || ExtendedAPI::isNilOrEmpty(record.sourceCode)) return;
     MetaMarkersContainer& table = *record.metaMarkers;
-    runOnRecord(record, [&](Units in, Buffer& out) {
-        processLinePattern(in, k_singleLineCommentHead, &table, MetaMarkerDataTypeSingleLineComments, out);
-    });
+    runOnRecord(record, [&](Units in, Buffer& out) { maskSingleLineComments(in, table, out); });
 }
 
 void SourceCodePreprocessor::processBlockMatchedRegex(const Text& pattern, uint32_t type,

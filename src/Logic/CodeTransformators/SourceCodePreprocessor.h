@@ -2,13 +2,18 @@
 // and puts masked text back on demand.
 //
 // String literals, comments and bracketed blocks disappear behind meta markers
-// (their text kept in the record's marker table) or are deleted, include lines
-// (and on request import lines) are dropped, and white space folds into single
-// spaces: what is left is one line of keywords, names, punctuation and markers,
-// in which every square-bracket and curly-brace block of the file is one marker.
+// (their text kept in the record's marker table) or are deleted, preprocessor
+// directive lines and include lines (and on request import lines) are dropped,
+// and white space folds into single spaces: what is left is one line of
+// keywords, names, punctuation and markers, in which every square-bracket and
+// curly-brace block of the file is one marker, except that the braces of a
+// linkage block (`extern "C" { ... }`) vanish and the blocks inside it are
+// markers of their own: a header wrapped for C++ stays a list of declarations.
 // The order of the passes is what makes this work: quotes, slashes and brackets
-// inside literals touch no later pass, brackets inside comments vanish with the
-// comments, a brace block's stored text holds its literals and square-bracket
+// inside literals touch no later pass, brackets and directives inside comments
+// vanish with the comments, directive lines go before includes are cut (so an
+// "#include" continuing a "#define" goes with it) and before braces are
+// counted, a brace block's stored text holds its literals and square-bracket
 // blocks as markers, and stored fragments keep their own line breaks.
 //
 // Each pass is defined as "find the first match from the start of the text,
@@ -32,6 +37,18 @@
 // - Full expansion steps over marker-shaped text that has no pending entry and
 //   goes on one unit after its start, so a marker that begins at its closing
 //   "%" is still found.
+// - A directive line is a line (ended by CR, LF or CR LF, not by the other
+//   terminators at which the comment and import patterns stop) whose first unit
+//   other than space and tab is "#", followed by blanks and a word of ASCII
+//   letters, digits and "_" other than "import" and "include". It goes from the
+//   "#" on; while the line that went ends with a backslash, as it stands once
+//   its single-line comments are gone, the next line goes whole. Line breaks stay.
+// - A linkage block is a complete top-level block of "{" and "}" (whichever
+//   pass masks them) whose "{" follows "extern" (not the end of a name of ASCII
+//   letters, digits, "_" and "$") and a string-literal marker, with any spaces,
+//   tabs, CR and LF between them. Its braces become spaces, so a block whose
+//   "{" stands right behind one of them (`extern "C" { {x} }` or
+//   `extern "C" { } {x}`) follows the same head and is a linkage block too.
 #pragma once
 
 #include <cstdint>
@@ -62,8 +79,9 @@ public:
     SourceCodePreprocessor() = delete;
 
     // Entry points: a new record with its own table, or null for a text that
-    // isNilOrEmpty. For parsing: strings, remove comments, (remove imports,)
-    // remove includes, square-bracket blocks, curly-brace blocks, normalise.
+    // isNilOrEmpty. For parsing: strings, remove comments, remove directives,
+    // (remove imports,) remove includes, square-bracket blocks, curly-brace
+    // blocks, normalise.
     // With scratch memory the passes work in it and the table takes its
     // chunks from it.
     static std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsingWithImports(
@@ -80,6 +98,7 @@ public:
     static void removeComments(PreprocessedSourceCode& record);
     static void removeMultiLineComments(PreprocessedSourceCode& record);
     static void removeSingleLineComments(PreprocessedSourceCode& record);
+    static void removeDirectives(PreprocessedSourceCode& record);
     static void removeImports(PreprocessedSourceCode& record);
     static void removeIncludes(PreprocessedSourceCode& record);
     static void processArrayBlocksInCode(PreprocessedSourceCode& record);

@@ -21,13 +21,16 @@ using testsupport::RandomText;
 const std::u16string k_nul(1, u'\0');
 
 // Tokens of source text: quotes, escapes, comment and block delimiters, line
-// terminators of every kind ICU's "." stops at, directives, NUL units, lone
-// surrogates and marker-shaped text.
+// terminators of every kind ICU's "." stops at, directives (at line starts,
+// behind blanks, continued, without a word), linkage heads (whole, in pieces,
+// behind a name), NUL units, lone surrogates and marker-shaped text.
 std::vector<std::u16string> sourceTokens() {
     return {u"\"", u"\"", u"'", u"\\", u"/", u"/", u"*", u"*", u"[", u"]", u"{", u"}", u"(", u")", u"\n", u"\r",
             u"\t", u" ", u"  ", u"a", u"@", u"#import ", u"#include ", u"#import", u"//", u"/*", u"*/", k_nul,
             std::u16string(1, char16_t(0xD800)), std::u16string(1, char16_t(0xDC00)), u"\u2028", u"\u0085",
-            u"\u000B", u"\u000C", u"%", u"%__AGSP__N0%"};
+            u"\u000B", u"\u000C", u"%", u"%__AGSP__N0%", u"\r\n", u"#", u"\n#", u"\n #if X", u"# define A",
+            u"#endif", u"#include_next", u"import", u"\\\n", u"\\\r\n", u"extern", u"extern \"C\" {",
+            u"extern\n%__AGSP__N1%\t", u"\"C\"", u"$", u"_"};
 }
 
 constexpr int k_rounds = 20000;
@@ -39,15 +42,49 @@ PreprocessedSourceCode recordWith(const Text& text) {
     return record;
 }
 
+// A long random text runs into a stray closer or an unclosed character
+// literal early, and nothing behind it is masked. This one keeps most brackets
+// paired: closers without an opener and single quotes are mostly left out, and
+// most of what is still open is closed at the end.
+Text mostlyBalanced(const Text& text, std::mt19937& engine) {
+    std::bernoulli_distribution mostly(0.9);
+    const std::u16string openers = u"{[(";
+    const std::u16string closers = u"}])";
+    std::u16string open;
+    Text balanced;
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        const size_t opener = openers.find(unit);
+        const size_t closer = closers.find(unit);
+        if (opener != std::u16string::npos) {
+            open.push_back(unit);
+        } else if (closer != std::u16string::npos) {
+            const size_t last = open.find_last_of(openers[closer]);
+            if (last == std::u16string::npos) {
+                if (mostly(engine)) continue;
+            } else {
+                open.erase(last, 1);
+            }
+        } else if (unit == u'\'' && mostly(engine)) {
+            continue;
+        }
+        balanced.append(unit);
+    }
+    for (auto unit = open.rbegin(); unit != open.rend(); ++unit) {
+        if (mostly(engine)) balanced.append(closers[openers.find(*unit)]);
+    }
+    return balanced;
+}
+
 using Pass = std::function<void(PreprocessedSourceCode&)>;
 
 // Runs the fast and the literal form of a pass on the same random texts and
 // compares the text and the table.
 void expectSamePass(const Pass& fast, const Pass& slow, uint32_t seed, std::vector<std::u16string> tokens = sourceTokens(),
-                    int maxTokens = k_maxTokens) {
+                    int maxTokens = k_maxTokens, int rounds = k_rounds, bool balance = false) {
     RandomText random(std::move(tokens), seed);
-    for (int round = 0; round < k_rounds; ++round) {
-        const Text input = random.next(maxTokens);
+    for (int round = 0; round < rounds; ++round) {
+        const Text input = balance ? mostlyBalanced(random.next(maxTokens), random.engine()) : random.next(maxTokens);
         PreprocessedSourceCode fastRecord = recordWith(input);
         PreprocessedSourceCode slowRecord = recordWith(input);
         fast(fastRecord);
@@ -95,6 +132,35 @@ TEST(SourceCodePreprocessorDifferential, LinePatternScannersEqualPatterns) {
                    6);
 }
 
+TEST(SourceCodePreprocessorDifferential, DirectivesEqualLiteral) {
+    expectSamePass(SourceCodePreprocessor::removeDirectives, literal::removeDirectives, 40);
+    // Lines dense with heads, blanks, words and continuations.
+    const std::vector<std::u16string> tokens = {u"#", u"#", u" ", u"\t", u"\n", u"\r", u"\r\n", u"\\",
+                                                u"\\", u"if", u"import", u"include", u"_x9", u"<a.h>", u"/",
+                                                u"\u2028", u"\u000B", u"@"};
+    expectSamePass(SourceCodePreprocessor::removeDirectives, literal::removeDirectives, 41, tokens, 24);
+    // Together with the line passes in front and behind, as the entry points
+    // run them in one scan: a continued line's last unit is the one the
+    // comment pass leaves, and a continued "#include" goes with its define.
+    std::vector<std::u16string> withComments = tokens;
+    withComments.insert(withComments.end(), {u"//", u"// c\\", u"#include ", u"#import ", u"\u0085"});
+    expectSamePass(
+        [](PreprocessedSourceCode& record) {
+            SourceCodePreprocessor::removeComments(record);
+            SourceCodePreprocessor::removeDirectives(record);
+            SourceCodePreprocessor::removeImports(record);
+            SourceCodePreprocessor::removeIncludes(record);
+        },
+        [](PreprocessedSourceCode& record) {
+            literal::removeMultiLineComments(record);
+            literal::replaceAll(u"//.*", u"", record);
+            literal::removeDirectives(record);
+            literal::replaceAll(u"#import .*", u"", record);
+            literal::replaceAll(u"#include .*", u"", record);
+        },
+        42, withComments, 24);
+}
+
 TEST(SourceCodePreprocessorDifferential, NormalizeEqualsPatterns) {
     expectSamePass(SourceCodePreprocessor::normalizeText, literal::normalizeText, 7);
 }
@@ -131,6 +197,19 @@ TEST(SourceCodePreprocessorDifferential, BlocksEqualLiteral) {
                    13, tokens, 20);
 }
 
+TEST(SourceCodePreprocessorDifferential, LinkageBlocksEqualLiteral) {
+    // Heads in every spacing, markers of other kinds and shapes, names in
+    // front of "extern", stray and unclosed braces, character literals.
+    const std::vector<std::u16string> tokens = {
+        u"extern", u"extern", u" ", u"\n", u"\r\n", u"\t", u"\u000B", u"%__AGSP__N0%", u"%__AGSP__N17%",
+        u"%__AGSP__N%", u"%__AGCB__N0%", u"%", u"{", u"{", u"}", u"}", u"'", u"\\", u"x", u"$", u"_", u"9"};
+    expectSamePass(SourceCodePreprocessor::processCodeBlocksInCode,
+                   [](PreprocessedSourceCode& record) {
+                       literal::processBlocksInCode(record, u'{', u'}', MetaMarkerDataTypeCode);
+                   },
+                   43, tokens, 24);
+}
+
 TEST(SourceCodePreprocessorDifferential, EntryPointsEqualLiteral) {
     using Entry = std::function<std::shared_ptr<PreprocessedSourceCode>(const Text&)>;
     const std::pair<Entry, Entry> entries[] = {
@@ -158,16 +237,23 @@ TEST(SourceCodePreprocessorDifferential, EntryPointsEqualLiteral) {
 }
 
 // Longer texts, so that the scanners' eight-unit steps and the tables' growth
-// are part of what is compared.
+// are part of what is compared; every other one mostly balanced.
 TEST(SourceCodePreprocessorDifferential, LongTextsEqualLiteral) {
+    using Entry = std::shared_ptr<PreprocessedSourceCode> (*)(const Text&);
+    const std::pair<Entry, Entry> entries[] = {
+        {[](const Text& text) { return SourceCodePreprocessor::prepareCodeForParsingWithImports(text); },
+         literal::prepareCodeForParsingWithImports},
+        {[](const Text& text) { return SourceCodePreprocessor::prepareCodeForParsingWithoutImports(text); },
+         literal::prepareCodeForParsingWithoutImports},
+        {[](const Text& text) { return SourceCodePreprocessor::prepareCodeForInjecting(text); },
+         literal::prepareCodeForInjecting},
+    };
     RandomText random(sourceTokens(), 30);
-    for (int round = 0; round < 300; ++round) {
-        const Text input = random.next(400);
-        for (const bool forInjecting : {false, true}) {
-            auto fastRecord = forInjecting ? SourceCodePreprocessor::prepareCodeForInjecting(input)
-                                           : SourceCodePreprocessor::prepareCodeForParsingWithoutImports(input);
-            auto slowRecord = forInjecting ? literal::prepareCodeForInjecting(input)
-                                           : literal::prepareCodeForParsingWithoutImports(input);
+    for (int round = 0; round < 600; ++round) {
+        const Text input = round % 2 ? mostlyBalanced(random.next(400), random.engine()) : random.next(400);
+        for (const auto& [fast, slow] : entries) {
+            auto fastRecord = fast(input);
+            auto slowRecord = slow(input);
             ASSERT_EQ(fastRecord == nullptr, slowRecord == nullptr);
             if (!fastRecord) continue;
             ASSERT_EQ(*fastRecord->sourceCode, *slowRecord->sourceCode) << "input: " << printable(input);
@@ -182,6 +268,43 @@ TEST(SourceCodePreprocessorDifferential, LongTextsEqualLiteral) {
                 ASSERT_EQ(*fastExpansion.sourceCode, *slowExpansion.sourceCode) << "input: " << printable(input);
             }
         }
+    }
+}
+
+// Every pass on its own, on longer texts, mostly balanced.
+TEST(SourceCodePreprocessorDifferential, PassesOnLongTextsEqualLiteral) {
+    const auto pattern = [](const char16_t* pattern, uint32_t type) {
+        return [pattern, type](PreprocessedSourceCode& record) {
+            literal::processBlockMatchedRegex(Text(pattern), type, record);
+        };
+    };
+    const auto blocks = [](char16_t opener, char16_t closer, uint32_t type) {
+        return [opener, closer, type](PreprocessedSourceCode& record) {
+            literal::processBlocksInCode(record, opener, closer, type);
+        };
+    };
+    const auto deletion = [](const char16_t* pattern) {
+        return [pattern](PreprocessedSourceCode& record) { literal::replaceAll(pattern, u"", record); };
+    };
+    const std::pair<Pass, Pass> passes[] = {
+        {SourceCodePreprocessor::processStringParamsInCode,
+         pattern(literal::k_stringLiteralPattern, MetaMarkerDataTypeString)},
+        {SourceCodePreprocessor::removeMultiLineComments, literal::removeMultiLineComments},
+        {SourceCodePreprocessor::removeSingleLineComments, deletion(u"//.*")},
+        {SourceCodePreprocessor::removeDirectives, literal::removeDirectives},
+        {SourceCodePreprocessor::removeImports, deletion(u"#import .*")},
+        {SourceCodePreprocessor::removeIncludes, deletion(u"#include .*")},
+        {SourceCodePreprocessor::processArrayBlocksInCode, blocks(u'[', u']', MetaMarkerDataTypeArray)},
+        {SourceCodePreprocessor::processCodeBlocksInCode, blocks(u'{', u'}', MetaMarkerDataTypeCode)},
+        {SourceCodePreprocessor::processParamsBlocksInCode, blocks(u'(', u')', MetaMarkerDataTypeParams)},
+        {SourceCodePreprocessor::normalizeText, literal::normalizeText},
+        {SourceCodePreprocessor::processMultiLineCommentsInCode, literal::processMultiLineCommentsInCode},
+        {SourceCodePreprocessor::processSingleLineCommentsInCode,
+         pattern(u"//.*", MetaMarkerDataTypeSingleLineComments)},
+    };
+    uint32_t seed = 50;
+    for (const auto& [fast, slow] : passes) {
+        expectSamePass(fast, slow, seed++, sourceTokens(), 400, 100, /*balance=*/true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -161,6 +162,133 @@ TEST(SourceCodePreprocessor, ParsingEdgeCases) {
     }
 }
 
+struct EntryCase {
+    const char16_t* input;
+    const char* text;
+    std::map<std::string, std::string> table;
+};
+
+void expectParsingResults(const EntryCase* cases, size_t count, bool withImports) {
+    for (const EntryCase& c : std::span(cases, count)) {
+        auto record = withImports ? SourceCodePreprocessor::prepareCodeForParsingWithImports(T(c.input))
+                                  : SourceCodePreprocessor::prepareCodeForParsingWithoutImports(T(c.input));
+        ASSERT_TRUE(record) << printable(T(c.input));
+        EXPECT_EQ(printable(*record->sourceCode), c.text) << printable(T(c.input));
+        EXPECT_EQ(tableOf(*record), c.table) << printable(T(c.input));
+    }
+}
+
+// A curly-brace block behind `extern "C"` was one marker, and with it all it
+// held: a header wrapped for C++ lost every declaration. Its braces now go and
+// the blocks inside it are masked on their own.
+TEST(SourceCodePreprocessor, LinkageBlocksAreTransparent) {
+    const EntryCase cases[] = {
+        // The usual wrapping. Once the whole file from "{" on was "%__AGCB__N0%".
+        {u"#ifdef __cplusplus\nextern \"C\" {\n#endif\n\nKL_ATTRIBUTE(A)\n@interface Foo : NSObject {\n    int _x;\n}\n"
+         u"@property int y;\n@end\n\n#ifdef __cplusplus\n}\n#endif\n",
+         " extern %__AGSP__N0% KL_ATTRIBUTE(A) @interface Foo : NSObject %__AGCB__N0% @property int y; @end ",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{\\u000A    int _x;\\u000A}"}}},
+        // Function bodies inside are blocks of their own; no white space, or
+        // any of space, tab, CR and LF, around the marker.
+        {u"extern \"C\" { void f(void) { g(); } int h; }",
+         "extern %__AGSP__N0% void f(void) %__AGCB__N0% int h; ",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{ g(); }"}}},
+        {u"extern\"C\"{int a;}", "extern%__AGSP__N0% int a; ", {{"%__AGSP__N0%", "\"C\""}}},
+        {u"extern \r\n\"C\"\t\r{int a;}", "extern %__AGSP__N0% int a; ", {{"%__AGSP__N0%", "\"C\""}}},
+        // Linkage blocks inside a linkage block.
+        {u"extern \"C\" { extern \"C++\" { int a; } { b } }",
+         "extern %__AGSP__N0% extern %__AGSP__N1% int a; %__AGCB__N0% ",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGSP__N1%", "\"C++\""}, {"%__AGCB__N0%", "{ b }"}}},
+        // "extern" at the end of a longer name, no literal in front of "{", or
+        // more than white space between them: ordinary blocks.
+        {u"myextern \"C\" { a } _extern \"C\" { b } $extern \"C\" { c } externC \"C\" { d }",
+         "myextern %__AGSP__N0% %__AGCB__N0% _extern %__AGSP__N1% %__AGCB__N1% $extern %__AGSP__N2% %__AGCB__N2% "
+         "externC %__AGSP__N3% %__AGCB__N3%",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGSP__N1%", "\"C\""}, {"%__AGSP__N2%", "\"C\""}, {"%__AGSP__N3%", "\"C\""},
+          {"%__AGCB__N0%", "{ a }"}, {"%__AGCB__N1%", "{ b }"}, {"%__AGCB__N2%", "{ c }"}, {"%__AGCB__N3%", "{ d }"}}},
+        {u"extern { a } extern \"C\" int f(void) { b }",
+         "extern %__AGCB__N0% extern %__AGSP__N0% int f(void) %__AGCB__N1%",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{ a }"}, {"%__AGCB__N1%", "{ b }"}}},
+        // A linkage head inside an ordinary block changes nothing.
+        {u"{ extern \"C\" { a } }",
+         "%__AGCB__N0%",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{ extern %__AGSP__N0% { a } }"}}},
+        // Unclosed, it stops the masking as any unclosed opener does.
+        {u"{a} extern \"C\" { {b} @end", "%__AGCB__N0% extern %__AGSP__N0% { {b} @end",
+         {{"%__AGSP__N0%", "\"C\""}, {"%__AGCB__N0%", "{a}"}}},
+        // Behind a stray closer no block is top-level.
+        {u"} extern \"C\" { a }", "} extern %__AGSP__N0% { a }", {{"%__AGSP__N0%", "\"C\""}}},
+        // The braces of an emptied linkage block are spaces, so a block right
+        // behind it follows the same head.
+        {u"extern \"C\" { } { a }", "extern %__AGSP__N0% a ", {{"%__AGSP__N0%", "\"C\""}}},
+    };
+    expectParsingResults(cases, std::size(cases), /*withImports=*/true);
+
+    // The pass on its own: the braces become spaces, the rest stays as it is.
+    PreprocessedSourceCode record = recordWith(T(u"extern %__AGSP__N0%\n{\n  int f() { }\n}\n"));
+    SourceCodePreprocessor::processCodeBlocksInCode(record);
+    EXPECT_EQ(*record.sourceCode, T(u"extern %__AGSP__N0%\n \n  int f() %__AGCB__N0%\n \n"));
+}
+
+// Directive lines were text like any other: "#if X" in an instance-variable
+// block began an instance variable, a "#define" holding "@property" or
+// "KL_ATTRIBUTE(...)" made members and attributes, and both branches of an
+// "#if" joined the declarations. Now they go, continued lines with them.
+TEST(SourceCodePreprocessor, DirectiveLinesAreRemoved) {
+    const EntryCase cases[] = {
+        {u"@interface Foo : NSObject {\n#if TARGET_OS_IPHONE\n    UIView *_view;\n#else\n    NSView *_view;\n"
+         u"#endif\n}\n- (void)show;\n@end\n",
+         "@interface Foo : NSObject %__AGCB__N0% - (void)show; @end ",
+         {{"%__AGCB__N0%", "{\\u000A\\u000A    UIView *_view;\\u000A\\u000A    NSView *_view;\\u000A\\u000A}"}}},
+        {u"#define PROPERTY @property int hidden;\n#define ATTRIBUTE KL_ATTRIBUTE(Hidden)\n"
+         u"KL_ATTRIBUTE(A)\n@property int y;",
+         " KL_ATTRIBUTE(A) @property int y;",
+         {}},
+        {u"#if X\n- (void)a:(int)x;\n#else\n- (void)a;\n#endif\n", " - (void)a:(int)x; - (void)a; ", {}},
+        // A continued "#define": its "#include" goes with it, and so does what
+        // continues behind that (the include pass alone would have cut the
+        // "#include" line with its backslash and left "@property int name;").
+        {u"#define DECLARE(name) \\\n#include \"a.h\" \\\n@property int name;\n@property int z;",
+         " @property int z;",
+         {{"%__AGSP__N0%", "\"a.h\""}}},
+        // Imports and includes keep their own handling, with or without the space.
+        {u"#import<A.h>\n#import \"B.h\"\n#include <c.h>\n#include<d.h>\n#include_next <e.h>\n# import <f.h>\n"
+         u"@class G;",
+         "#import<A.h> #import %__AGSP__N0% #include<d.h> # import <f.h> @class G;",
+         {{"%__AGSP__N0%", "\"B.h\""}}},
+        // Blanks in front of "#" and behind it; no word, or "#" not first: no directive.
+        {u"  \t#pragma mark - Actions\n\t# define A 1\n#\n# \n#!x\nx #if y\n# 12 \"f.m\"\n",
+         " # # #!x x #if y ",
+         {{"%__AGSP__N0%", "\"f.m\""}}},
+        // CR, LF and CR LF end lines, and a backslash last on one continues it.
+        {u"#if A\rx\n#if B\ny\r\n#if C\r\nz", " x y z", {}},
+        {u"#define A \\\r\nx\r\ny\n#define B \\\ry\rz\n#define C \\\n \\\n w\nv", " y z v", {}},
+        // Only a backslash that is last continues, as the line stands without
+        // its comments; a comment in front of "#" goes first.
+        {u"#define A \\ \nx\n#define B \\x\ny\n#define C \\ // note\nz\n#define D // c \\\nu\n#define E \\// c\nw\nv",
+         " x y z u v", {}},
+        {u"/* a */ #if X\nx\n/* b\n */#if Y\ny", " x y", {}},
+        // The literals of a directive line keep their numbers, as in comments.
+        {u"#define S @\"a\"\nx = @\"b\";",
+         " x = @%__AGSP__N1%;",
+         {{"%__AGSP__N0%", "\"a\""}, {"%__AGSP__N1%", "\"b\""}}},
+        // Other line terminators do not end a directive line.
+        {u"#if X\u2028y\u000Bz\nw", " w", {}},
+    };
+    expectParsingResults(cases, std::size(cases), /*withImports=*/true);
+
+    const EntryCase withoutImports[] = {
+        {u"#import<A.h>\n#import \"B.h\"\n#define X \\\n#import \"C.h\"\n@class G;", "#import<A.h> @class G;",
+         {{"%__AGSP__N0%", "\"B.h\""}, {"%__AGSP__N1%", "\"C.h\""}}},
+    };
+    expectParsingResults(withoutImports, std::size(withoutImports), /*withImports=*/false);
+
+    // The pass on its own keeps every line break and the blanks in front of "#".
+    PreprocessedSourceCode record = recordWith(T(u"a\n  #if X \\\r\n y \\\n z\r\n#endif\n#import <b.h>\nb"));
+    SourceCodePreprocessor::removeDirectives(record);
+    EXPECT_EQ(*record.sourceCode, T(u"a\n  \r\n\n\r\n\n#import <b.h>\nb"));
+}
+
 TEST(SourceCodePreprocessor, SinglePasses) {
     PreprocessedSourceCode record = recordWith(T(u"a\r\n\tb"));
     SourceCodePreprocessor::normalizeText(record);
@@ -316,6 +444,48 @@ TEST(SourceCodePreprocessor, HostileInputs) {
     const char16_t expected[] = {u'a', 0, u'%', u'_', u'_', u'A', u'G', u'S', u'P', u'_', u'_', u'N', u'0', u'%',
                                  0xDC00, u' ', u'%', u'_', u'_', u'A', u'G', u'C', u'B', u'_', u'_', u'N', u'0', u'%'};
     EXPECT_EQ(*record->sourceCode, Text(expected, static_cast<int32_t>(sizeof expected / sizeof expected[0])));
+}
+
+// Linkage blocks and directive lines built to make a careless scanner
+// quadratic: every emptied linkage block leaves spaces that a test for the next
+// head would cross again, nested and unclosed heads that a reader ahead would
+// read to their closers or the end each time, and one directive continued over
+// 100,000 lines.
+TEST(SourceCodePreprocessor, HostileLinkageAndDirectiveInputs) {
+    const int32_t count = 100000;
+    Text emptied(u"extern \"C\" ");
+    for (int32_t i = 0; i < count; ++i) emptied.append(u"{}");
+    auto record = SourceCodePreprocessor::prepareCodeForParsingWithImports(emptied);
+    EXPECT_EQ(*record->sourceCode, T(u"extern %__AGSP__N0% "));
+    PreprocessedSourceCode pass = recordWith(T(u"extern %__AGSP__N0% "));
+    for (int32_t i = 0; i < count; ++i) pass.sourceCode->append(u"{}");
+    SourceCodePreprocessor::processCodeBlocksInCode(pass);
+    EXPECT_EQ(pass.sourceCode->length(), 20 + 2 * count);
+    EXPECT_EQ(pass.metaMarkers->count(), 0u);
+
+    Text unclosed;
+    for (int32_t i = 0; i < count; ++i) unclosed.append(u"extern \"C\" { {x} ");
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(unclosed);
+    EXPECT_EQ(record->metaMarkers->count(), static_cast<uint64_t>(count));  // the literals only
+
+    Text nested;
+    for (int32_t i = 0; i < count; ++i) nested.append(u"extern \"C\" {");
+    for (int32_t i = 0; i < count; ++i) nested.append(u"}");
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(nested);
+    EXPECT_EQ(record->sourceCode->indexOf(u'{'), -1);
+    EXPECT_EQ(record->metaMarkers->count(), static_cast<uint64_t>(count));
+
+    Text separate;
+    for (int32_t i = 0; i < count; ++i) separate.append(u"extern \"C\" { int a; {x} }\n");
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(separate);
+    EXPECT_EQ(record->metaMarkers->count(), static_cast<uint64_t>(2 * count));
+    EXPECT_EQ(record->sourceCode->indexOf(u'{'), -1);
+
+    Text continued(u"#define A \\\n");
+    for (int32_t i = 0; i < count; ++i) continued.append(u"  @property int x; \\\n");
+    continued.append(u"y\nz");
+    record = SourceCodePreprocessor::prepareCodeForParsingWithImports(continued);
+    EXPECT_EQ(*record->sourceCode, T(u" z"));
 }
 
 // Files will be preprocessed on several threads at once: the buffers and table

@@ -8,6 +8,7 @@
 
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/PositionMap.h"
 #include "Logic/Helpers/UnitFinder.h"
 #include "Logic/Helpers/UnitSearch.h"
 
@@ -31,10 +32,25 @@ size_t lineEnd(Units in, size_t from) {
 
 void appendText(Buffer& out, const Text& text) { out.append(text.getBuffer(), static_cast<size_t>(text.length())); }
 
+// Where a pass that is asked to keep positions notes its runs; every pass
+// takes one, null when it is not asked, and the notes cost a test per run.
+using Runs = PositionMap::Runs;
+
+int32_t at(size_t position) { return static_cast<int32_t>(position); }
+
+// Appends in[from, to) to out as a run copied from the input.
+void appendCopied(Buffer& out, Units in, size_t from, size_t to, Runs* runs) {
+    if (runs != nullptr && to > from) runs->copied(at(out.size()), at(from));
+    out.append(in.data() + from, to - from);
+}
+
 // Stores in[start, end) under the kind and appends its marker.
-void appendMarker(Buffer& out, MetaMarkersContainer& table, Units in, size_t start, size_t end, uint32_t type) {
+void appendMarker(Buffer& out, MetaMarkersContainer& table, Units in, size_t start, size_t end, uint32_t type,
+                  Runs* runs) {
     const Text* marker = table.storeData(in.data() + start, static_cast<int32_t>(end - start), type);
-    if (marker != nullptr) appendText(out, *marker);
+    if (marker == nullptr) return;
+    if (runs != nullptr) runs->standsFor(at(out.size()), at(start));
+    appendText(out, *marker);
 }
 
 // ---- String literals ------------------------------------------------------
@@ -64,7 +80,7 @@ LiteralScan scanStringLiteral(Units in, size_t quote) {
     }
 }
 
-void maskStrings(Units in, MetaMarkersContainer& table, Buffer& out) {
+void maskStrings(Units in, MetaMarkersContainer& table, Buffer& out, Runs* runs) {
     size_t copied = 0;
     size_t i = 0;
     while ((i = find(in, u'"', i)) != Units::npos) {
@@ -83,11 +99,11 @@ void maskStrings(Units in, MetaMarkersContainer& table, Buffer& out) {
             continue;
         }
         const size_t end = literal.stop + 1;
-        out.append(in.data() + copied, i - copied);
-        appendMarker(out, table, in, i, end, MetaMarkerDataTypeString);
+        appendCopied(out, in, copied, i, runs);
+        appendMarker(out, table, in, i, end, MetaMarkerDataTypeString, runs);
         copied = i = end;
     }
-    out.append(in.data() + copied, in.size() - copied);
+    appendCopied(out, in, copied, in.size(), runs);
 }
 
 // ---- Multi-line comments --------------------------------------------------
@@ -105,10 +121,12 @@ size_t closingOfComment(Units in, size_t from) {
 // input (writes never pass the reading position): no second buffer to fill.
 class CompactingOutput {
 public:
-    explicit CompactingOutput(Buffer& text) : _text(text) {}
+    CompactingOutput(Buffer& text, Runs* runs) : _text(text), _runs(runs) {}
     ~CompactingOutput() { _text.resize(_written); }
 
+    // `from` points into the text itself, which is the pass's input.
     void append(const char16_t* from, size_t length) {
+        if (_runs != nullptr && length > 0) _runs->copied(at(_written), static_cast<int32_t>(from - _text.data()));
         // Until the first deletion every run is already where it belongs.
         if (from != _text.data() + _written) {
             std::copy(from, from + length, _text.data() + _written);  // forward copy: target at or before source
@@ -122,6 +140,7 @@ public:
 
 private:
     Buffer& _text;
+    Runs* _runs;
     size_t _written = 0;
 };
 
@@ -150,14 +169,14 @@ void removeMultiLineComments(Units in, Output& out) {
     out.append(in.data() + copied, in.size() - copied);
 }
 
-void removeMultiLineCommentsInPlace(Buffer& text) {
-    CompactingOutput out(text);
+void removeMultiLineCommentsInPlace(Buffer& text, Runs* runs) {
+    CompactingOutput out(text, runs);
     removeMultiLineComments(Units(text), out);
 }
 
 // A marker starts and ends with "%", so masking never joins units into a new
 // opening and the next comment is simply the next one behind.
-void maskMultiLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
+void maskMultiLineComments(Units in, MetaMarkersContainer& table, Buffer& out, Runs* runs) {
     size_t copied = 0;
     size_t i = 0;
     while ((i = find(in, u'/', i)) != Units::npos) {
@@ -167,11 +186,11 @@ void maskMultiLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
         }
         const size_t closing = closingOfComment(in, i + 2);
         if (closing == Units::npos) break;
-        out.append(in.data() + copied, i - copied);
-        appendMarker(out, table, in, i, closing + 2, MetaMarkerDataTypeMultiLineComments);
+        appendCopied(out, in, copied, i, runs);
+        appendMarker(out, table, in, i, closing + 2, MetaMarkerDataTypeMultiLineComments, runs);
         copied = i = closing + 2;
     }
-    out.append(in.data() + copied, in.size() - copied);
+    appendCopied(out, in, copied, in.size(), runs);
 }
 
 // ---- Line rules: "//.*", directive lines, "#import .*", "#include .*" ------
@@ -188,7 +207,7 @@ size_t singleLineCommentEnd(Units in, size_t slashes) {
     return lineEnd(in, slashes + k_singleLineCommentHead.size());
 }
 
-void maskSingleLineComments(Units in, MetaMarkersContainer& table, Buffer& out) {
+void maskSingleLineComments(Units in, MetaMarkersContainer& table, Buffer& out, Runs* runs) {
     size_t copied = 0;
     size_t i = 0;
     while ((i = find(in, u'/', i)) != Units::npos) {
@@ -197,11 +216,11 @@ void maskSingleLineComments(Units in, MetaMarkersContainer& table, Buffer& out) 
             continue;
         }
         const size_t end = singleLineCommentEnd(in, i);
-        out.append(in.data() + copied, i - copied);
-        appendMarker(out, table, in, i, end, MetaMarkerDataTypeSingleLineComments);
+        appendCopied(out, in, copied, i, runs);
+        appendMarker(out, table, in, i, end, MetaMarkerDataTypeSingleLineComments, runs);
         copied = i = end;
     }
-    out.append(in.data() + copied, in.size() - copied);
+    appendCopied(out, in, copied, in.size(), runs);
 }
 
 // Directive lines are lines in the C sense: they end at CR, LF or CR LF only,
@@ -284,9 +303,9 @@ struct LineRules {
 // passes behind it, which look at it there. The directive pass is the one that
 // looks back, for a line start in front of its "#", so it reads the text
 // written so far; and it looks at a line's last unit as the comment pass left it.
-void removeLineTailsInPlace(Buffer& text, LineRules rules) {
+void removeLineTailsInPlace(Buffer& text, LineRules rules, Runs* runs) {
     const Units in(text);
-    CompactingOutput out(text);
+    CompactingOutput out(text, runs);
     const bool hashRules = rules.directives || rules.imports || rules.includes;
     const char16_t slash = rules.singleLineComments ? u'/' : u'#';
     const char16_t hash = hashRules ? u'#' : u'/';
@@ -335,25 +354,45 @@ void removeLineTailsInPlace(Buffer& text, LineRules rules) {
 
 // "[\r\n\t]" -> " " and then "[ ]+" -> " " in one pass: every run of these four
 // units becomes one space. Folds out[from, end) in place, carrying whether the
-// unit in front was such a unit, and drops what the folding freed.
-void foldWhiteSpace(Buffer& out, size_t from, bool& afterSpace) {
-    char16_t* read = out.data() + from;
+// unit in front was such a unit, and drops what the folding freed. Keeping
+// positions, out[from, end) was copied from the input at `inputStart`, and
+// every unit kept behind a dropped one begins a new run.
+template <bool keepsPositions>
+void foldWhiteSpace(Buffer& out, size_t from, bool& afterSpace, Runs* runs, size_t inputStart) {
+    char16_t* const begin = out.data() + from;
+    char16_t* read = begin;
     char16_t* const end = out.data() + out.size();
     char16_t* written = read;
+    [[maybe_unused]] bool afterDropped = false;
     for (; read < end; ++read) {
         const char16_t unit = *read;
         const bool space = unit == u' ' || unit == u'\n' || unit == u'\r' || unit == u'\t';
+        const bool dropped = space && afterSpace;
+        if constexpr (keepsPositions) {
+            if (!dropped && afterDropped) runs->copied(at(written - out.data()), at(inputStart + (read - begin)));
+            afterDropped = dropped;
+        }
         *written = space ? u' ' : unit;
-        written += (space && afterSpace) ? 0 : 1;
+        written += dropped ? 0 : 1;
         afterSpace = space;
     }
     out.resize(static_cast<size_t>(written - out.data()));
 }
 
-void normalize(Units in, Buffer& out) {
-    out.assign(in.data(), in.size());
+// The text that stands from `from` on was just copied from `inputStart`.
+void foldWhiteSpace(Buffer& out, size_t from, bool& afterSpace, Runs* runs, size_t inputStart) {
+    if (runs != nullptr) {
+        foldWhiteSpace<true>(out, from, afterSpace, runs, inputStart);
+    } else {
+        foldWhiteSpace<false>(out, from, afterSpace, nullptr, 0);
+    }
+}
+
+void normalize(Units in, Buffer& out, Runs* runs) {
+    out.clear();
+    appendCopied(out, in, 0, in.size(), runs);
     bool afterSpace = false;
-    foldWhiteSpace(out, 0, afterSpace);
+    foldWhiteSpace(out, 0, afterSpace, runs, 0);
 }
 
 // ---- Blocks -----------------------------------------------------------------
@@ -361,22 +400,24 @@ void normalize(Units in, Buffer& out) {
 // Appends the text that stays in the main text: as it is, or with its white
 // space folded when the last block pass does the normalising too (markers hold
 // no white space, so folding the runs between them folds the whole result).
+// Positions are input positions; with runs, the writer notes where each of
+// its runs came from.
 class RunWriter {
 public:
-    RunWriter(Buffer& out, bool normalizing) : _out(out), _normalizing(normalizing) {}
+    RunWriter(Buffer& out, bool normalizing, Runs* runs = nullptr)
+        : _out(out), _normalizing(normalizing), _runs(runs) {}
 
-    void appendRun(const char16_t* from, const char16_t* to) {
-        const size_t start = _out.size();
-        _out.append(from, static_cast<size_t>(to - from));
-        if (_normalizing) foldWhiteSpace(_out, start, _afterSpace);
-    }
+    void appendRun(Units in, size_t from, size_t to) { append(in.data() + from, to - from, from); }
 
-    void appendSpace() {
+    // One space in place of the unit at `position` (a linkage block's brace).
+    void appendSpace(size_t position) {
         static constexpr char16_t space = u' ';
-        appendRun(&space, &space + 1);
+        append(&space, 1, position);
     }
 
-    void appendMarker(const Text& marker) {
+    // The marker of the fragment that began at `position`.
+    void appendMarker(const Text& marker, size_t position) {
+        if (_runs != nullptr) _runs->standsFor(at(_out.size()), at(position));
         appendText(_out, marker);
         _afterSpace = false;
     }
@@ -384,8 +425,17 @@ public:
     Units written() const { return _out; }
 
 private:
+    void append(const char16_t* units, size_t length, size_t position) {
+        if (length == 0) return;
+        const size_t start = _out.size();
+        if (_runs != nullptr) _runs->copied(at(start), at(position));
+        _out.append(units, length);
+        if (_normalizing) foldWhiteSpace(_out, start, _afterSpace, _runs, position);
+    }
+
     Buffer& _out;
     bool _normalizing;
+    Runs* _runs;
     bool _afterSpace = false;
 };
 
@@ -486,7 +536,7 @@ private:
 // inside its block need not, since every opener in a complete block has its
 // closer in front of the block's; the next read ahead starts behind it.
 void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type,
-                RunWriter& writer) {
+                RunWriter& writer, std::vector<int32_t>* blockStarts = nullptr) {
     const char16_t* units = in.data();
     const size_t length = in.size();
     const bool linkageBraces = opener == u'{' && closer == u'}';
@@ -507,7 +557,7 @@ void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer
             if (i == length) break;
         } else if (units[i] == opener) {
             if (depth == 0 && linkageBraces) {
-                writer.appendRun(units + copied, units + i);
+                writer.appendRun(in, copied, i);
                 copied = i;
                 if (linkageHead.endsWithHead(writer.written())) {
                     if (i >= linkageReadUntil) {
@@ -515,7 +565,7 @@ void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer
                         linkageReadUntil = closing == Units::npos ? length : closing;
                     }
                     if (i < linkageReadUntil && linkageReadUntil < length) {
-                        writer.appendSpace();
+                        writer.appendSpace(i);
                         copied = i + 1;
                         ++openLinkages;
                         continue;
@@ -524,22 +574,26 @@ void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer
             }
             if (++depth == 1) blockStart = i;
         } else if (depth == 0 && openLinkages > 0) {
-            writer.appendRun(units + copied, units + i);
-            writer.appendSpace();
+            writer.appendRun(in, copied, i);
+            writer.appendSpace(i);
             copied = i + 1;
             --openLinkages;
         } else if (--depth == 0) {
-            writer.appendRun(units + copied, units + blockStart);
+            writer.appendRun(in, copied, blockStart);
             const Text* marker = table.storeData(units + blockStart, static_cast<int32_t>(i + 1 - blockStart), type);
-            if (marker != nullptr) writer.appendMarker(*marker);
+            if (marker != nullptr) {
+                writer.appendMarker(*marker, blockStart);
+                if (blockStarts != nullptr) blockStarts->push_back(at(blockStart));
+            }
             copied = i + 1;
         }
     }
-    writer.appendRun(units + copied, units + length);
+    writer.appendRun(in, copied, length);
 }
 
-void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type, Buffer& out) {
-    RunWriter writer(out, /*normalizing=*/false);
+void maskBlocks(Units in, char16_t opener, char16_t closer, MetaMarkersContainer& table, uint32_t type, Buffer& out,
+                Runs* runs) {
+    RunWriter writer(out, /*normalizing=*/false, runs);
     maskBlocks(in, opener, closer, table, type, writer);
 }
 
@@ -549,21 +603,27 @@ Units unitsOf(const Text& text) { return Units(text.getBuffer(), static_cast<siz
 
 Text textOf(const Buffer& buffer) { return Text(buffer.data(), static_cast<int32_t>(buffer.size())); }
 
-// Runs one pass on the record's text; nothing for a record without text.
+// Runs one pass on the record's text; nothing for a record without text. A
+// record that keeps positions has the pass note its runs, and its map follows.
 template <typename Pass>
 void runOnRecord(PreprocessedSourceCode& record, Pass&& pass) {
     if (!record.sourceCode.has_value() || record.sourceCode->isBogus()) return;
     Buffer out;
     const Units in = unitsOf(*record.sourceCode);
     out.reserve(in.size() + in.size() / 8 + 16);
-    pass(in, out);
+    Runs runs;
+    Runs* const noted = record.positions.has_value() ? &runs : nullptr;
+    pass(in, out, noted);
     record.sourceCode = textOf(out);
+    if (noted != nullptr) record.positions = record.positions->composedWith(runs);
 }
 
+// A pass that only deletes works on a copy of the text, which is then its
+// input: the runs it notes refer to the copy, whose positions are the text's.
 void removeLineTails(PreprocessedSourceCode& record, LineRules rules) {
-    runOnRecord(record, [rules](Units in, Buffer& out) {
+    runOnRecord(record, [rules](Units in, Buffer& out, Runs* runs) {
         out.assign(in.data(), in.size());
-        removeLineTailsInPlace(out, rules);
+        removeLineTailsInPlace(out, rules, runs);
     });
 }
 
@@ -587,9 +647,17 @@ void reserveForPasses(Buffer& first, Buffer& second, size_t inputLength) {
     second.reserve(inputLength + inputLength / 8 + 16);
 }
 
+// The map of a pass's output: the map of its input composed with its runs;
+// nothing when positions are not kept.
+void follow(std::optional<PositionMap>& map, Runs* runs) {
+    if (runs == nullptr) return;
+    map = map->composedWith(*runs);
+    *runs = Runs();
+}
+
 // The passes of an entry point, in order.
 std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText& text, bool removeImports,
-                                                              PreprocessingScratch* scratch) {
+                                                              PreprocessingScratch* scratch, bool keepsPositions) {
     if (ExtendedAPI::isNilOrEmpty(text)) return nullptr;
     auto record = std::make_shared<PreprocessedSourceCode>(
         PreprocessedSourceCode{std::nullopt, std::make_shared<MetaMarkersContainer>(scratch ? scratch->chunks : nullptr)});
@@ -604,16 +672,35 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText
     Buffer& second = scratch ? scratch->second : ownSecond;
     reserveForPasses(first, second, input.size());
 
-    maskStrings(input, table, first);
-    removeMultiLineCommentsInPlace(first);
+    // Keeping positions, each pass notes its runs and the map follows it;
+    // the code-block fragments are cut from the text in front of the last
+    // pass, so its map stays with them.
+    Runs ownRuns;
+    Runs* const runs = keepsPositions ? &ownRuns : nullptr;
+    std::optional<PositionMap> positions;
+    if (keepsPositions) positions = PositionMap::identity();
+
+    maskStrings(input, table, first, runs);
+    follow(positions, runs);
+    removeMultiLineCommentsInPlace(first, runs);
+    follow(positions, runs);
     const LineRules lineRules = {
         .singleLineComments = true, .directives = true, .imports = removeImports, .includes = true};
-    removeLineTailsInPlace(first, lineRules);
-    maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second);
+    removeLineTailsInPlace(first, lineRules, runs);
+    follow(positions, runs);
+    maskBlocks(first, u'[', u']', table, MetaMarkerDataTypeArray, second, runs);
+    follow(positions, runs);
     first.clear();
-    RunWriter normalizingWriter(first, /*normalizing=*/true);
-    maskBlocks(second, u'{', u'}', table, MetaMarkerDataTypeCode, normalizingWriter);
+    RunWriter normalizingWriter(first, /*normalizing=*/true, runs);
+    std::vector<int32_t> codeBlockStarts;
+    maskBlocks(second, u'{', u'}', table, MetaMarkerDataTypeCode, normalizingWriter,
+               keepsPositions ? &codeBlockStarts : nullptr);
     record->sourceCode = textOf(first);
+    if (keepsPositions) {
+        record->positions = positions->composedWith(*runs);
+        record->codeBlockOrigins =
+            std::make_shared<const FragmentOrigins>(FragmentOrigins{std::move(*positions), std::move(codeBlockStarts)});
+    }
     return record;
 }
 
@@ -624,13 +711,13 @@ PreprocessingScratch::PreprocessingScratch() : chunks(std::make_shared<MetaMarke
 PreprocessingScratch::~PreprocessingScratch() = default;
 
 std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForParsingWithImports(
-    const OptionalText& text, PreprocessingScratch* scratch) {
-    return prepareCodeForParsing(text, /*removeImports=*/false, scratch);
+    const OptionalText& text, PreprocessingScratch* scratch, bool keepsPositions) {
+    return prepareCodeForParsing(text, /*removeImports=*/false, scratch, keepsPositions);
 }
 
 std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForParsingWithoutImports(
-    const OptionalText& text, PreprocessingScratch* scratch) {
-    return prepareCodeForParsing(text, /*removeImports=*/true, scratch);
+    const OptionalText& text, PreprocessingScratch* scratch, bool keepsPositions) {
+    return prepareCodeForParsing(text, /*removeImports=*/true, scratch, keepsPositions);
 }
 
 std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForInjecting(const OptionalText& text) {
@@ -643,10 +730,10 @@ std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForIn
     Buffer second;
     reserveForPasses(first, second, input.size());
 
-    maskStrings(input, table, first);
-    maskMultiLineComments(first, table, second);
+    maskStrings(input, table, first, nullptr);
+    maskMultiLineComments(first, table, second, nullptr);
     first.clear();
-    maskSingleLineComments(second, table, first);
+    maskSingleLineComments(second, table, first, nullptr);
     record->sourceCode = textOf(first);
     return record;
 }
@@ -654,7 +741,7 @@ std::shared_ptr<PreprocessedSourceCode> SourceCodePreprocessor::prepareCodeForIn
 void SourceCodePreprocessor::processStringParamsInCode(PreprocessedSourceCode& record) {
     if (!record.metaMarkers || ExtendedAPI::isNilOrEmpty(record.sourceCode)) return;
     MetaMarkersContainer& table = *record.metaMarkers;
-    runOnRecord(record, [&](Units in, Buffer& out) { maskStrings(in, table, out); });
+    runOnRecord(record, [&](Units in, Buffer& out, Runs* runs) { maskStrings(in, table, out, runs); });
 }
 
 void SourceCodePreprocessor::removeComments(PreprocessedSourceCode& record) {
@@ -663,9 +750,9 @@ void SourceCodePreprocessor::removeComments(PreprocessedSourceCode& record) {
 }
 
 void SourceCodePreprocessor::removeMultiLineComments(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) {
+    runOnRecord(record, [](Units in, Buffer& out, Runs* runs) {
         out.assign(in.data(), in.size());
-        removeMultiLineCommentsInPlace(out);
+        removeMultiLineCommentsInPlace(out, runs);
     });
 }
 
@@ -701,11 +788,11 @@ void SourceCodePreprocessor::processBlocksInCode(PreprocessedSourceCode& record,
                                                  uint32_t type) {
     if (!record.metaMarkers || !isKind(type)) return;
     MetaMarkersContainer& table = *record.metaMarkers;
-    runOnRecord(record, [&](Units in, Buffer& out) { maskBlocks(in, opener, closer, table, type, out); });
+    runOnRecord(record, [&](Units in, Buffer& out, Runs* runs) { maskBlocks(in, opener, closer, table, type, out, runs); });
 }
 
 void SourceCodePreprocessor::normalizeText(PreprocessedSourceCode& record) {
-    runOnRecord(record, [](Units in, Buffer& out) { normalize(in, out); });
+    runOnRecord(record, [](Units in, Buffer& out, Runs* runs) { normalize(in, out, runs); });
 }
 
 void SourceCodePreprocessor::processCommentsInCode(PreprocessedSourceCode& record) {
@@ -716,13 +803,13 @@ void SourceCodePreprocessor::processCommentsInCode(PreprocessedSourceCode& recor
 void SourceCodePreprocessor::processMultiLineCommentsInCode(PreprocessedSourceCode& record) {
     if (!record.metaMarkers) return;
     MetaMarkersContainer& table = *record.metaMarkers;
-    runOnRecord(record, [&](Units in, Buffer& out) { maskMultiLineComments(in, table, out); });
+    runOnRecord(record, [&](Units in, Buffer& out, Runs* runs) { maskMultiLineComments(in, table, out, runs); });
 }
 
 void SourceCodePreprocessor::processSingleLineCommentsInCode(PreprocessedSourceCode& record) {
     if (!record.metaMarkers || ExtendedAPI::isNilOrEmpty(record.sourceCode)) return;
     MetaMarkersContainer& table = *record.metaMarkers;
-    runOnRecord(record, [&](Units in, Buffer& out) { maskSingleLineComments(in, table, out); });
+    runOnRecord(record, [&](Units in, Buffer& out, Runs* runs) { maskSingleLineComments(in, table, out, runs); });
 }
 
 void SourceCodePreprocessor::processBlockMatchedRegex(const Text& pattern, uint32_t type,
@@ -738,20 +825,23 @@ void SourceCodePreprocessor::processBlockMatchedRegex(const Text& pattern, uint3
     const Units in = unitsOf(text);
     Buffer out;
     out.reserve(in.size() + 16);
+    Runs ownRuns;
+    Runs* const runs = record.positions.has_value() ? &ownRuns : nullptr;
     size_t copied = 0;
     while (matcher->find(status) && U_SUCCESS(status)) {
         const int32_t start = matcher->start(status);
         const int32_t end = matcher->end(status);
         if (U_FAILURE(status)) return;  // the text is left as it was
         if (start == end) continue;
-        out.append(in.data() + copied, static_cast<size_t>(start) - copied);
-        appendMarker(out, table, in, static_cast<size_t>(start), static_cast<size_t>(end), type);
+        appendCopied(out, in, copied, static_cast<size_t>(start), runs);
+        appendMarker(out, table, in, static_cast<size_t>(start), static_cast<size_t>(end), type, runs);
         copied = static_cast<size_t>(end);
     }
     if (U_FAILURE(status)) return;
-    out.append(in.data() + copied, in.size() - copied);
+    appendCopied(out, in, copied, in.size(), runs);
     matcher.reset();
     record.sourceCode = Text(out.data(), static_cast<int32_t>(out.size()));
+    follow(record.positions, runs);
 }
 
 TextRange SourceCodePreprocessor::firstMultiLineCommentInString(const Text& string) {
@@ -1002,4 +1092,6 @@ void SourceCodePreprocessor::expandMetaMarkers(PreprocessedSourceCode& record, b
         out.append(source->units + source->position, source->length - source->position);
     }
     record.sourceCode = Text(out.data(), static_cast<int32_t>(out.size()));
+    // What was put back came from fragments the map does not follow.
+    record.positions.reset();
 }

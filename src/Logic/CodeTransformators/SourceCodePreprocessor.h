@@ -83,17 +83,20 @@ public:
     // (remove imports,) remove includes, square-bracket blocks, curly-brace
     // blocks, normalise.
     // With scratch memory the passes work in it and the table takes its
-    // chunks from it.
+    // chunks from it. Keeping positions, the record gets the map of its text
+    // and the origins of its code blocks, each pass noting its runs as it
+    // writes (no pass reads its output again for it).
     static std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsingWithImports(
-        const OptionalText& text, PreprocessingScratch* scratch = nullptr);
+        const OptionalText& text, PreprocessingScratch* scratch = nullptr, bool keepsPositions = false);
     static std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsingWithoutImports(
-        const OptionalText& text, PreprocessingScratch* scratch = nullptr);
+        const OptionalText& text, PreprocessingScratch* scratch = nullptr, bool keepsPositions = false);
     // For injecting into a user's file: strings, then comments masked.
     static std::shared_ptr<PreprocessedSourceCode> prepareCodeForInjecting(const OptionalText& text);
 
     // The passes. Each edits the record's text in place and does nothing to a
     // record without text; those that mask need the record's table and do
-    // nothing without one, or for a kind above 5.
+    // nothing without one, or for a kind above 5. A record with positions
+    // keeps them in step.
     static void processStringParamsInCode(PreprocessedSourceCode& record);
     static void removeComments(PreprocessedSourceCode& record);
     static void removeMultiLineComments(PreprocessedSourceCode& record);
@@ -127,5 +130,6 @@ public:
     // the whole current text each time, so markers inside restored fragments
     // are found in turn; single-pass mode never looks back in front of the
     // marker it just replaced. Marker-shaped text without a pending entry stays.
+    // The record's positions go: the map does not follow restored fragments.
     static void expandMetaMarkers(PreprocessedSourceCode& record, bool singlePass);
 };

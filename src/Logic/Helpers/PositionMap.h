@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class PositionMap {
@@ -65,4 +66,20 @@ private:
     };
     // Sorted by start; the first starts at 0.
     std::vector<Segment> _segments;
+};
+
+// Where the fragments that one pass cut out of a text came from: the map of
+// the text they were cut from and where in it each began, by the number of
+// its marker (the pass numbers them from 0 as it cuts them).
+struct FragmentOrigins {
+    PositionMap source;
+    std::vector<int32_t> starts;
+
+    // The map of the inside of fragment `number` without its first and last
+    // unit (a block without its braces), `length` units long; absent for a
+    // number the pass did not give.
+    std::optional<PositionMap> insideOf(uint64_t number, int32_t length) const {
+        if (number >= starts.size()) return std::nullopt;
+        return source.sliceFrom(starts[number] + 1, length);
+    }
 };

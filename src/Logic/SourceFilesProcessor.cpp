@@ -7,6 +7,7 @@
 
 #include "APIExtensions/TextFile.h"
 #include "APIExtensions/Utf8Codec.h"
+#include "Logic/AnnotationWarnings.h"
 #include "Logic/BuildFileLists.h"
 #include "Logic/CodeParsers/HeaderSectionParser.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
@@ -54,7 +55,9 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
     report.models = models;
     ClassModelsContainer& classes = models->classes;
     ProtocolModelsContainer& protocols = models->protocols;
-    gatherClassesInfoFromSourceCodePath(sourcePath, classes, protocols, threads, report);
+    std::vector<LostAnnotation> leftOutByParse;
+    gatherClassesInfoFromSourceCodePath(sourcePath, classes, protocols, threads, report,
+                                        options.warnings ? &leftOutByParse : nullptr);
     // Without every source, the plan would drop the classes of the files not
     // read and delete their generated files.
     if (report.readFailed) return report;
@@ -66,6 +69,17 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
         return report;
     }
     const GenerationPlan plan = planGeneration(classes, protocols, listing.entries, threads);
+    if (options.warnings) {
+        // Planning needs every file read, so a file's place in the scan is
+        // its place among the files read.
+        for (const LostAnnotation& lost :
+             AnnotationWarnings::lostAnnotations(plan, classes, protocols, std::move(leftOutByParse))) {
+            const size_t file = lost.origin.fileIndex;
+            if (file < report.sourceFiles.size()) {
+                report.warnings.push_back(AnnotationWarnings::warningLine(lost, report.sourceFiles[file]));
+            }
+        }
+    }
     report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, GeneratedFileNames::collectorFileName()));
     for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) {
         report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, file.fileName));
@@ -106,15 +120,17 @@ unsigned SourceFilesProcessor::defaultThreadCount() { return OrderedParallelMap:
 
 void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
                                                                ProtocolModelsContainer& protocols, unsigned threadCount,
-                                                               RunReport& report) {
+                                                               RunReport& report,
+                                                               std::vector<LostAnnotation>* leftOutByParse) {
     SourceFileHelper::SourceScan scan = SourceFileHelper::scanSourceCodeFolder(sourcePath);
     // Files are parsed apart; their models are added strictly in file order,
     // the only order in which merging gives the one-thread result. Every file
     // is tried, so that each unreadable one gets its line.
     OrderedParallelMap::run<PreprocessingScratch>(
         scan.files.size(), threadCount,
-        [&scan](PreprocessingScratch& scratch, size_t index) {
+        [&scan, leftOutByParse](PreprocessingScratch& scratch, size_t index) {
             ParsedFile file{ParsedSourceFile(scan.files[index]), false, std::string()};
+            if (leftOutByParse != nullptr) file.parsed.locatedAs = static_cast<uint32_t>(index);
             TextFile::LoadResult loaded = TextFile::readTextFile(scan.files[index]);
             file.readFailure = std::move(loaded.failure);
             file.wasRead = loaded.text.has_value();
@@ -130,6 +146,10 @@ void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourc
             }
             if (file.wasRead) report.sourceFiles.push_back(scan.files[index]);
             HeaderSectionParser::addParsedModels(file.parsed, classes, protocols);
+            if (leftOutByParse != nullptr) {
+                leftOutByParse->insert(leftOutByParse->end(), file.parsed.lostAnnotations.begin(),
+                                       file.parsed.lostAnnotations.end());
+            }
         });
     // Folders are reported after the files: the scan meets them first, but a
     // run stops for either alike.

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/DataModels/LostAnnotation.h"
 #include "Logic/GenerationPlan.h"
 
 class ClassModelsContainer;
@@ -48,6 +49,9 @@ public:
         OptionalText dependencyFilePath;
         // The folder below which the two lists name paths by "$(SRCROOT)/".
         OptionalText fileListRoot;
+        // Locate every annotation and report those that reach no generated
+        // code (AnnotationWarnings); the run itself does the same.
+        bool warnings = false;
     };
 
     // What a run met, for the front end to print and to end with.
@@ -63,6 +67,9 @@ public:
         // The files the run generates, as paths in the destination: the
         // collector first, then the generated files in class order.
         std::vector<Text> generatedFiles;
+        // With warnings: one line per annotation that reaches no generated
+        // code, in the order of the scanned files, then by line and column.
+        std::vector<Text> warnings;
         bool readFailed = false;
         bool writeFailed = false;
         // The models the run built, for a caller that ends the process next
@@ -85,10 +92,13 @@ public:
 
     // Parses every source file below the folder into the containers, in the
     // order of the source scan; the report gets the files read and every
-    // read failure.
+    // read failure. Given a list, the files are parsed to locate their
+    // annotations, each by its place in the scan, and the list gets the
+    // annotations the parse left out, in file order.
     static void gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
                                                     ProtocolModelsContainer& protocols, unsigned threadCount,
-                                                    RunReport& report);
+                                                    RunReport& report,
+                                                    std::vector<LostAnnotation>* leftOutByParse = nullptr);
     // Loads one file and parses it into the containers; a file that cannot be
     // loaded or is empty leaves no trace.
     static void gatherClassInfoFromFile(const Text& path, ClassModelsContainer& classes,

@@ -36,6 +36,7 @@ bool isOnlyArgument(const VUNArgumentResolver& resolver, std::initializer_list<c
 // value switch given without its value.
 bool readOptions(const VUNArgumentResolver& resolver, SourceFilesProcessor::RunOptions& options) {
     options.checkOnly = resolver.hasSwitch(Text(u"-check"));
+    options.warnings = resolver.hasSwitch(Text(u"-warnings"));
     for (const ValueSwitch& each : kValueSwitches) {
         OptionalText value = resolver.exactSwitchValue(Text(each.name));
         if (value.has_value() && value->isEmpty()) {
@@ -47,7 +48,10 @@ bool readOptions(const VUNArgumentResolver& resolver, SourceFilesProcessor::RunO
     return true;
 }
 
+// Warnings first: they are about the sources, and a failure's line is then
+// the last a build log shows.
 void printErrors(const SourceFilesProcessor::RunReport& report) {
+    for (const Text& line : report.warnings) Console::writeErrorLine(line);
     for (const Text& line : report.errors) Console::writeErrorLine(line);
 }
 
@@ -143,6 +147,8 @@ void CommandLineFrontEnd::PrintHelp() {
              u"  -outputs=FILE        write the list of the generated files, the collector first (.xcfilelist)",
              u"  -depfile=FILE        write a Makefile-style dependency file of the generated files",
              u"  -filelist-root=DIR   write paths below DIR in the two lists as $(SRCROOT)/...",
+             u"  -warnings            print PATH:LINE:COLUMN: warning: ... on standard error for every",
+             u"                       annotation that reaches no generated code (also with -check)",
              u"  -help, --help, -h    print this text",
              u"  -version, --version  print the version",
              u"",

@@ -33,6 +33,8 @@ const std::string kHelp = kUsage +
     "  -outputs=FILE        write the list of the generated files, the collector first (.xcfilelist)\n"
     "  -depfile=FILE        write a Makefile-style dependency file of the generated files\n"
     "  -filelist-root=DIR   write paths below DIR in the two lists as $(SRCROOT)/...\n"
+    "  -warnings            print PATH:LINE:COLUMN: warning: ... on standard error for every\n"
+    "                       annotation that reaches no generated code (also with -check)\n"
     "  -help, --help, -h    print this text\n"
     "  -version, --version  print the version\n"
     "\n"

@@ -13,13 +13,20 @@
 // customizers of each attribute all follow the order of addition. A model is
 // never changed by the parse after it has been recorded, so replaying later
 // sees exactly what an immediate addition would have seen.
+//
+// A file parsed to locate annotations is given its place in the run's scan
+// first; its attribute models then carry their origins, and the annotations
+// the walk read but left out are recorded here, with why.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/DataModels/LostAnnotation.h"
 
 class ClassModel;
 class ProtocolModel;
@@ -45,4 +52,8 @@ public:
 
     Text path;
     std::vector<Addition> additions;
+    // The file's place in the run's scan, when the parse locates annotations.
+    std::optional<uint32_t> locatedAs;
+    // The located annotations the walk left out, in the order it left them.
+    std::vector<LostAnnotation> lostAnnotations;
 };

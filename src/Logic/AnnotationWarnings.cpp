@@ -1,0 +1,108 @@
+#include "Logic/AnnotationWarnings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Logic/DataContainers/ClassModelsContainer.h"
+#include "Logic/DataContainers/ProtocolModelsContainer.h"
+#include "Logic/DataModels/ClassModel.h"
+#include "Logic/DataModels/FieldModel.h"
+#include "Logic/DataModels/MethodModel.h"
+#include "Logic/DataModels/PropertyModel.h"
+#include "Logic/DataModels/ProtocolModel.h"
+
+namespace {
+
+// Calls `visit` for every attribute model of the holder and of its members.
+template <typename Visit>
+void forEachAttribute(const ProtocolModel& holder, const std::vector<std::shared_ptr<FieldModel>>* fields,
+                      Visit&& visit) {
+    const auto element = [&](const AnnotatedElementModel& model) {
+        if (!model.attributeModels) return;
+        for (const std::shared_ptr<AttributeModel>& attribute : model.attributeModels->attributeModels()) {
+            if (attribute) visit(*attribute);
+        }
+    };
+    element(holder);
+    for (const std::shared_ptr<PropertyModel>& property : holder.propertiesList) {
+        if (property) element(*property);
+    }
+    for (const std::shared_ptr<MethodModel>& method : holder.methodsList) {
+        if (method) element(*method);
+    }
+    if (fields == nullptr) return;
+    for (const std::shared_ptr<FieldModel>& field : *fields) {
+        if (field) element(*field);
+    }
+}
+
+}  // namespace
+
+std::vector<LostAnnotation> AnnotationWarnings::lostAnnotations(const GenerationPlan& plan,
+                                                                const ClassModelsContainer& classes,
+                                                                const ProtocolModelsContainer& protocols,
+                                                                std::vector<LostAnnotation> leftOutByParse) {
+    std::vector<AnnotationOrigin> reached;
+    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) {
+        if (!file.foldedClass) continue;
+        forEachAttribute(*file.foldedClass, &file.foldedClass->fieldsList, [&](const AttributeModel& attribute) {
+            reached.insert(reached.end(), attribute.origins.begin(), attribute.origins.end());
+        });
+    }
+    std::sort(reached.begin(), reached.end());
+    const auto isReached = [&reached](const AnnotationOrigin& origin) {
+        return std::binary_search(reached.begin(), reached.end(), origin);
+    };
+
+    std::vector<LostAnnotation> lost = std::move(leftOutByParse);
+    const auto collect = [&](const ProtocolModel& holder, const std::vector<std::shared_ptr<FieldModel>>* fields,
+                             AnnotationLoss reason, const Text& protocolName) {
+        forEachAttribute(holder, fields, [&](const AttributeModel& attribute) {
+            for (const AnnotationOrigin& origin : attribute.origins) {
+                if (isReached(origin)) continue;
+                lost.push_back({origin, attribute.classType.value_or(Text()), reason, protocolName});
+            }
+        });
+    };
+    for (const std::shared_ptr<ClassModel>& model : classes.classModels()) {
+        if (model) collect(*model, &model->fieldsList, AnnotationLoss::nameNotIdentifier, Text());
+    }
+    for (const std::shared_ptr<ProtocolModel>& model : protocols.protocolModels()) {
+        if (model) collect(*model, nullptr, AnnotationLoss::noAdoptingClass, model->name.value_or(Text()));
+    }
+    // One line per annotation, however many ways led to it.
+    std::stable_sort(lost.begin(), lost.end(),
+                     [](const LostAnnotation& a, const LostAnnotation& b) { return a.origin < b.origin; });
+    lost.erase(std::unique(lost.begin(), lost.end(),
+                           [](const LostAnnotation& a, const LostAnnotation& b) { return a.origin == b.origin; }),
+               lost.end());
+    return lost;
+}
+
+Text AnnotationWarnings::reasonText(const LostAnnotation& lost) {
+    switch (lost.reason) {
+        case AnnotationLoss::nothingFollows: return Text(u"nothing follows it in this file");
+        case AnnotationLoss::insideImplementation: return Text(u"inside @implementation, whose members are not read");
+        case AnnotationLoss::outsideAnyHolder: return Text(u"its declaration is outside any class or protocol");
+        case AnnotationLoss::forwardOrUnclosed:
+            return Text(u"it is on a forward declaration or on a definition without @end");
+        case AnnotationLoss::noAdoptingClass: return Text(u"no class adopts protocol ") + lost.protocolName;
+        case AnnotationLoss::nameNotIdentifier: return Text(u"the declaration's name is not an identifier");
+        case AnnotationLoss::classNameNotIdentifier: return Text(u"its class name is not an identifier");
+        case AnnotationLoss::noArgumentList: return Text(u"no argument list follows");
+    }
+    return Text();
+}
+
+Text AnnotationWarnings::warningLine(const LostAnnotation& lost, const Text& path) {
+    const auto number = [](int32_t value) { return TextConversion::fromUtf8(std::to_string(value)); };
+    return Text(path)
+        .append(u':')
+        .append(number(lost.origin.line))
+        .append(u':')
+        .append(number(lost.origin.column))
+        .append(u": warning: KL_ATTRIBUTE(")
+        .append(lost.className)
+        .append(u") reaches no generated code: ")
+        .append(reasonText(lost));
+}

@@ -1,8 +1,13 @@
 // End-to-end cases: the built tool is run on the sources of each folder below
 // tests/golden/ that has a src/ folder, and its output folder must equal the
-// case's expected/ folder byte for byte, file set included.
+// case's expected/ folder byte for byte, file set included. The run prints
+// nothing on standard error. A case with an expected-warnings.txt is run with
+// -warnings as well, from the case's folder (so its lines name the files as
+// "src/..."), and its standard error must equal that file.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,13 +33,27 @@ std::vector<std::string> goldenCases() {
 
 class GoldenCase : public ::testing::TestWithParam<std::string> {};
 
+std::string fileText(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
 TEST_P(GoldenCase, ToolOutputEqualsExpectedFolder) {
     const fs::path caseFolder = fs::path(KELP_SOURCE_DIR) / "tests" / "golden" / GetParam();
-    TemporaryFolder destination;
-    const testsupport::ProcessResult result =
-        testsupport::runTool({"-src=" + (caseFolder / "src").string(), "-dst=" + destination.path()});
-    ASSERT_EQ(result.exitStatus, 0) << result.standardOutput;
-    EXPECT_TRUE(testsupport::folderMatches((caseFolder / "expected").string(), destination.path()));
+    const fs::path expectedWarnings = caseFolder / "expected-warnings.txt";
+    std::vector<std::vector<std::string>> extraArguments = {{}};
+    if (fs::exists(expectedWarnings)) extraArguments.push_back({"-warnings"});
+    for (const std::vector<std::string>& extra : extraArguments) {
+        TemporaryFolder destination;
+        std::vector<std::string> arguments = {"-src=src", "-dst=" + destination.path()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        testsupport::ProcessOptions options;
+        options.workingDirectory = caseFolder.string();
+        const testsupport::ProcessResult result = testsupport::runTool(arguments, options);
+        ASSERT_EQ(result.exitStatus, 0) << result.standardOutput << result.standardError;
+        EXPECT_TRUE(testsupport::folderMatches((caseFolder / "expected").string(), destination.path()));
+        EXPECT_EQ(result.standardError, extra.empty() ? std::string() : fileText(expectedWarnings));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(goldenCases()),

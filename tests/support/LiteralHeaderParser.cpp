@@ -25,13 +25,13 @@ namespace {
         return *compiled;                                                              \
     }
 
-KELP_LITERAL_PATTERN(keyWordRegex, u"([-+][ \t]*\\([^\\(\\)]+\\)[ \t]*){0,1}[%@A-Za-z0-9_]+")
+KELP_LITERAL_PATTERN(keyWordRegex, u"([-+][ \t]*\\([^\\(\\)]+\\)[ \t]*){0,1}[%@A-Za-z0-9_$]+")
 KELP_LITERAL_PATTERN(importFileRegex, u"^[ ]*[<%][^%<>]+[>%]")
 KELP_LITERAL_PATTERN(protocolDeclarationRegex,
-                     u"^[ ]*[A-Za-z0-9_]+(\\((?<!%)[@A-Za-z0-9_]+\\)){0,1}([ ]*\\:[ ]*[A-Za-z0-9_]+[ ]*(\\<[^<>]+\\>){0,1}){0,1}")
-KELP_LITERAL_PATTERN(nameRegex, u"(?<!%)[@A-Za-z0-9_]+")
+                     u"^[ ]*[A-Za-z0-9_$]+(\\((?<!%)[@A-Za-z0-9_$]+\\)){0,1}([ ]*\\:[ ]*[A-Za-z0-9_$]+[ ]*(\\<[^<>]+\\>){0,1}){0,1}")
+KELP_LITERAL_PATTERN(nameRegex, u"(?<!%)[@A-Za-z0-9_$]+")
 KELP_LITERAL_PATTERN(protocolNameRegex, u"<[^<]+?>")
-KELP_LITERAL_PATTERN(categoryNameRegex, u"\\((?<!%)[@A-Za-z0-9_]+\\)")
+KELP_LITERAL_PATTERN(categoryNameRegex, u"\\((?<!%)[@A-Za-z0-9_$]+\\)")
 KELP_LITERAL_PATTERN(methodNameRegex, u"[^ ();*]+$")
 KELP_LITERAL_PATTERN(methodParametersRegex, u"^[^;%]*[;%]")
 KELP_LITERAL_PATTERN(memberNameRegex, u"[^ ;*]+(?=;)")
@@ -284,8 +284,8 @@ Text onlyParameterNamesFrom(const Text& input) {
         if (text == before) break;
     }
     ExtendedAPI::replaceRegex(Text(u":[^ ]*"), Text(u":"), text);
-    ExtendedAPI::replaceRegex(Text(u"[A-Za-z0-9_]+(?![:A-Za-z0-9_])"), Text(), text);
-    ExtendedAPI::replaceRegex(Text(u"[^A-Za-z0-9_:]"), Text(), text);
+    ExtendedAPI::replaceRegex(Text(u"[A-Za-z0-9_$]+(?![:A-Za-z0-9_$])"), Text(), text);
+    ExtendedAPI::replaceRegex(Text(u"[^A-Za-z0-9_$:]"), Text(), text);
     return text;
 }
 

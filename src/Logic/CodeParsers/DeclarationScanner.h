@@ -25,7 +25,7 @@ class DeclarationScanner final {
 public:
     DeclarationScanner() = delete;
 
-    // "([-+][ \t]*\([^\(\)]+\)[ \t]*){0,1}[%@A-Za-z0-9_]+": a run of keyword
+    // "([-+][ \t]*\([^\(\)]+\)[ \t]*){0,1}[%@A-Za-z0-9_$]+": a run of keyword
     // characters, or a method's sign and parenthesised return type followed by
     // the first selector word ("- (void) greet" keeps its blanks).
     static TextRange keyWord(const Text& text, int32_t from);
@@ -34,17 +34,17 @@ public:
     // spaces in front of it: the operand of an import must follow its keyword.
     static TextRange importFile(const Text& text, int32_t from);
 
-    // "^[ ]*[A-Za-z0-9_]+(\((?<!%)[@A-Za-z0-9_]+\)){0,1}([ ]*\:[ ]*[A-Za-z0-9_]+[ ]*(\<[^<>]+\>){0,1}){0,1}":
+    // "^[ ]*[A-Za-z0-9_$]+(\((?<!%)[@A-Za-z0-9_$]+\)){0,1}([ ]*\:[ ]*[A-Za-z0-9_$]+[ ]*(\<[^<>]+\>){0,1}){0,1}":
     // the head of a class or protocol declaration, spaces in front included.
     static TextRange protocolDeclaration(const Text& text, int32_t from);
 
-    // "(?<!%)[@A-Za-z0-9_]+"
+    // "(?<!%)[@A-Za-z0-9_$]+"
     static TextRange name(const Text& text, int32_t from);
 
     // "<[^<]+?>"
     static TextRange protocolName(const Text& text, int32_t from);
 
-    // "\((?<!%)[@A-Za-z0-9_]+\)" (the look-behind sees the "(" and always holds)
+    // "\((?<!%)[@A-Za-z0-9_$]+\)" (the look-behind sees the "(" and always holds)
     static TextRange categoryName(const Text& text, int32_t from);
 
     // "[^ ();*]+$" (ICU's "$" also matches before a line terminator that ends
@@ -68,8 +68,10 @@ public:
     static bool isKeyWordCharacter(char16_t c) {
         return isNameCharacter(c) || c == u'%' || c == u'@';
     }
+    // Letters, digits, "_" and "$": Objective-C identifiers may hold "$".
     static bool isNameCharacter(char16_t c) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+               c == u'$';
     }
     static bool isNameOrAtCharacter(char16_t c) { return isNameCharacter(c) || c == u'@'; }
 };

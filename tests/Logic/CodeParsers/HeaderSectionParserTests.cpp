@@ -214,6 +214,25 @@ TEST(HeaderSectionParser, StatesAndPendingElements) {
     }
 }
 
+// Identifiers may hold "$": class, category, superclass and protocol names,
+// keywords and selector words keep it (as specified, "TLFoo$bar" was filed
+// under "TLFoo" and "$" split selector words).
+TEST(HeaderSectionParser, DollarIsANameCharacter) {
+    const WalkCase cases[] = {
+        {"a class name", u"@interface TLFoo$bar : NSObject @property int x; @end", "C:TLFoo$bar[]{} props(x{})"},
+        {"a category name", u"@interface A(Cat$1) @end", "C:A:Cat$1[]{}"},
+        {"a superclass name before the protocol list", u"@interface A : B$C <P> @end", "C:A<P>[]{}"},
+        {"a protocol name", u"@protocol P$1 - (void)m; @end", "P:P$1[]{} methods(m/0{})"},
+        {"selector words", u"@interface A - (void)set$Value:(int)v for$Key:(id)k; @end",
+         "C:A[]{} methods(set$Value:for$Key:/2{})"},
+        {"an attribute on a member named with \"$\"", u"@interface A KL_ATTRIBUTE(X) @property int $value; @end",
+         "C:A[]{} props($value{X()})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
 TEST(HeaderSectionParser, SkippingImports) {
     EXPECT_EQ("C:A[]{}", parsed(Text(u"#import <A.h>\n#import \"B.h\"\n@interface A @end"), /*skipImports=*/true));
     EXPECT_EQ("C:A[<A.h> \"B.h\"]{}", parsed(Text(u"#import <A.h>\n#import \"B.h\"\n@interface A @end")));
@@ -350,7 +369,7 @@ TEST(HeaderSectionParser, WalkEqualsTheLiteralWalk) {
     // Pieces of declarations, and whole declarations with noise between.
     const std::vector<std::vector<std::u16string>> alphabets = {
         {u"@interface ", u"@implementation ", u"@end ", u"@protocol ", u"@property ", u"KL_ATTRIBUTE", u"(", u")",
-         u"A", u"B", u" : ", u"<", u">", u",", u";", u"{", u"}", u" ", u"\n", u"- (void)", u"+(id) ", u"x", u"y:",
+         u"A", u"B", u"$", u" : ", u"<", u">", u",", u";", u"{", u"}", u" ", u"\n", u"- (void)", u"+(id) ", u"x", u"y:",
          u"#import ", u"\"F.h\"", u"<K.h>", u"@private ", u"int ", u"*", u"[1]", u"%", u"'", u"@\"s,t\"", u"= ",
          u"KL_ATTRIBUTE(Foo, a = @[@\"p\"]) ", u"import ", u"(int)"},
         {u"@interface A : B <P, Q> ", u"@interface A(C) ", u"@interface A () ", u"@interface B ", u"@end\n",

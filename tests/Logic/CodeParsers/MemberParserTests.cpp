@@ -81,7 +81,7 @@ TEST(MethodParser, ParametersCount) {
 // not directly before a ":" removed; everything but letters, digits, "_" and
 // ":" removed), done by ICU replacements.
 TEST(MethodParser, ReductionEqualsTheRepeatedReplacements) {
-    testsupport::RandomText random({u"(", u")", u"(", u")", u"a", u"b1", u":", u" ", u";", u"%", u"^", u"*", u"\n"}, 11);
+    testsupport::RandomText random({u"(", u")", u"(", u")", u"a", u"b1", u"$", u":", u" ", u";", u"%", u"^", u"*", u"\n"}, 11);
     for (int round = 0; round < 20000; ++round) {
         const Text text = random.next(24);
         ASSERT_EQ(literal::onlyParameterNamesFrom(text), MethodParser::onlyParameterNamesFrom(text))

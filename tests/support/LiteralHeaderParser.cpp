@@ -184,6 +184,7 @@ void processField(State& state) {
 }
 
 void processFieldsBlock(State& state, const Text& keyWord) {
+    if (state.protocolMode) return;
     if (!MetaMarkersContainer::isMetaMarker(keyWord, MetaMarkerDataTypeCode)) return;
     OptionalText data = state.sourceCodeInfo->metaMarkers->dataForMetaMarker(keyWord);
     if (!data) return;

@@ -124,8 +124,8 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
         return;
     }
     if (state.isFieldMode) {
+        // Protocol mode is off here: a protocol's blocks are never walked.
         if (isVisibilityKeyWord(keyWord)) return;
-        setupEndOfProtocol(state);
         processFieldWithCodeParseState(state);
         return;
     }
@@ -247,6 +247,9 @@ void HeaderSectionParser::processFieldsBlockWithCodeParseState(CodeParseState& s
 }
 
 void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord) {
+    // A protocol has no instance variables: a block in it is the body of a
+    // typedef or an enum, and the protocol goes on after it.
+    if (state.isProtocolMode) return;
     if (!MetaMarkersContainer::isMetaMarker(source, keyWord.start, keyWord.length, MetaMarkerDataTypeCode)) return;
     if (!state.sourceCodeInfo || !state.sourceCodeInfo->metaMarkers) return;
     // Looked up in place; `source` may be the work buffer, replaced below.
@@ -255,21 +258,9 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     if (!blockText) return;
 
     // Outside an open class (every method body of an implementation) the walk
-    // of a block records no instance variable: its keywords only leave
-    // protocol mode, and annotations in it become pending. Without an
-    // annotation the one effect is known without the walk: protocol mode ends
-    // if the block holds a keyword other than a visibility keyword. (Folding
-    // white space neither makes nor breaks a keyword.)
-    if (!state.currentClass && blockText->indexOf(u"KL_ATTRIBUTE") < 0) {
-        for (TextRange found = DeclarationScanner::keyWord(*blockText, 0); !found.isEmpty();
-             found = DeclarationScanner::keyWord(*blockText, found.end())) {
-            if (!isVisibilityKeyWord(std::u16string_view(blockText->getBuffer() + found.start, size_t(found.length)))) {
-                setupEndOfProtocol(state);
-                break;
-            }
-        }
-        return;
-    }
+    // of a block records no instance variable, and protocol mode is off: only
+    // its annotations have an effect, as pending attributes.
+    if (!state.currentClass && blockText->indexOf(u"KL_ATTRIBUTE") < 0) return;
 
     PreprocessedSourceCode block{*blockText, nullptr};
     SourceCodePreprocessor::normalizeText(block);

@@ -184,9 +184,9 @@ TEST(HeaderSectionParser, StatesAndPendingElements) {
         {"a forward protocol takes attributes and imports",
          u"#import <X.h>\nKL_ATTRIBUTE(X)\n@protocol Name;\n@interface A\n@end", "C:A[]{}"},
         {"a protocol definition", u"@protocol P @property int x; - (void)m; @end", "P:P[]{} props(x{}) methods(m/0{})"},
-        {"a code block ends protocol mode", u"@protocol P { int x; } - (void)m; @end", ""},
-        {"a code block of annotations only keeps protocol mode",
-         u"@protocol P { KL_ATTRIBUTE(X) } - (void)m; @end", "P:P[]{} methods(m/0{X()})"},
+        {"a code block keeps protocol mode", u"@protocol P { int x; } - (void)m; @end", "P:P[]{} methods(m/0{})"},
+        {"a code block in a protocol is not walked",
+         u"@protocol P { KL_ATTRIBUTE(X) } - (void)m; @end", "P:P[]{} methods(m/0{})"},
         {"@interface leaves a protocol without @end", u"@protocol P - (void)m; @interface A @end", "C:A[]{}"},
         {"@protocol inside an open class", u"@interface A @protocol P - (void)m; @end - (void)n; @end",
          "P:P[]{} methods(m/0{}) | C:A[]{} methods(n/0{})"},
@@ -227,6 +227,29 @@ TEST(HeaderSectionParser, DollarIsANameCharacter) {
          "C:A[]{} methods(set$Value:for$Key:/2{})"},
         {"an attribute on a member named with \"$\"", u"@interface A KL_ATTRIBUTE(X) @property int $value; @end",
          "C:A[]{} props($value{X()})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
+// A protocol has no instance variables: its brace blocks (typedef and enum
+// bodies) are skipped and the protocol goes on (as specified, such a block
+// was walked as an instance-variable block and the whole protocol was lost).
+TEST(HeaderSectionParser, BraceBlocksInAProtocolAreSkipped) {
+    const WalkCase cases[] = {
+        {"typedef NS_OPTIONS inside @protocol",
+         u"@protocol Drawable\ntypedef NS_OPTIONS(NSUInteger, DrawOptions) {\n    DrawFast = 1 << 0,\n};\n"
+         u"KL_ATTRIBUTE(ActionAttribute)\n- (void)drawWith:(DrawOptions)options;\n@end",
+         "P:Drawable[]{} methods(drawWith:/1{ActionAttribute()})"},
+        {"an enum body between properties",
+         u"@protocol P @property int a; enum { One, Two }; KL_ATTRIBUTE(X) @property int b; @end",
+         "P:P[]{} props(a{} b{X()})"},
+        {"a protocol inside an open class keeps the class's block rule",
+         u"@interface A @protocol P { int x; } - (void)m; @end { int _y; } @end",
+         "P:P[]{} methods(m/0{}) | C:A[]{} fields(_y{})"},
+        {"the class's own block after the protocol is walked",
+         u"@protocol P { int x; } @end @interface A { int _y; } @end", "P:P[]{} | C:A[]{} fields(_y{})"},
     };
     for (const WalkCase& walkCase : cases) {
         EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;

@@ -115,6 +115,9 @@ std::shared_ptr<ClassModel> parseClassHead(State& state) {
 void walk(State& state);
 
 void processAttribute(State& state) {
+    int32_t open = 0;
+    while (open < state.buffer.length() && (state.buffer.charAt(open) == u' ' || state.buffer.charAt(open) == u'\t')) ++open;
+    if (open >= state.buffer.length() || state.buffer.charAt(open) != u'(') return;
     const TextRange block = SourceCodeHelper::firstBlockInString(state.buffer, u'(', u')');
     if (block.isEmpty()) return;
     const Text inner(state.buffer, block.start + 1, block.length - 2);

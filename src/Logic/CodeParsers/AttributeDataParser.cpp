@@ -141,7 +141,11 @@ OptionalText expandedSimply(const Text& text, const MetaMarkersContainer& table)
 
 std::shared_ptr<AttributeModel> AttributeDataParser::parseFrom(CodeParseState& state) {
     WorkCodeBuffer& buffer = state.workCodeBuffer;
-    const TextRange block = WorkBufferSearch::parenthesisBlock(state);
+    const char16_t* units = buffer.text().getBuffer();
+    int32_t open = buffer.offset();
+    while (open < buffer.text().length() && (units[open] == u' ' || units[open] == u'\t')) ++open;
+    if (open >= buffer.text().length() || units[open] != u'(') return nullptr;
+    const TextRange block = WorkBufferSearch::parenthesisBlock(state, open);
     if (block.isEmpty()) return nullptr;
     const Text inner(buffer.text().getBuffer() + block.start + 1, block.length - 2);
     buffer.consumeTo(block.end());

@@ -24,11 +24,12 @@ TextRange WorkBufferSearch::memberName(CodeParseState& state) {
     return found;
 }
 
-TextRange WorkBufferSearch::parenthesisBlock(CodeParseState& state) {
+TextRange WorkBufferSearch::parenthesisBlock(CodeParseState& state, int32_t from) {
     const WorkCodeBuffer& buffer = state.workCodeBuffer;
     WorkCodeBufferNotes& notes = state.workCodeBufferNotes;
-    if (notes.parenthesisIndex) return notes.parenthesisIndex->firstBlock(buffer.text(), buffer.offset());
-    const TextRange found = SourceCodeHelper::firstBlockInString(buffer.text(), buffer.offset(), u'(', u')');
+    if (from < buffer.offset()) from = buffer.offset();
+    if (notes.parenthesisIndex) return notes.parenthesisIndex->firstBlock(buffer.text(), from);
+    const TextRange found = SourceCodeHelper::firstBlockInString(buffer.text(), from, u'(', u')');
     if (found.isEmpty()) notes.parenthesisIndex = std::make_unique<BlockSearchIndex>(buffer.text(), u'(', u')');
     return found;
 }

@@ -18,6 +18,7 @@ public:
     static TextRange methodParameters(CodeParseState& state);
     // DeclarationScanner::memberName from the offset.
     static TextRange memberName(CodeParseState& state);
-    // The first complete parenthesis block from the offset.
-    static TextRange parenthesisBlock(CodeParseState& state);
+    // The first complete parenthesis block from `from` (at or after the
+    // offset).
+    static TextRange parenthesisBlock(CodeParseState& state, int32_t from);
 };

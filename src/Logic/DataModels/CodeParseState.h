@@ -27,7 +27,7 @@ class ParsedSourceFile;
 // What the parsers' searches have learnt about the rest of the work buffer.
 // The searches that may find nothing are the ones a parser can repeat from a
 // little further on without consuming anything in between (a declaration
-// without ";", an attribute keyword without a parameter list): each would scan
+// without ";", an attribute keyword before an unclosed "("): each would scan
 // the whole tail again, and a file full of them would take quadratic time.
 // These notes describe one buffer's text only and travel with it.
 struct WorkCodeBufferNotes {

@@ -64,7 +64,6 @@ TEST(AttributeDataParser, SplittingAndTrimming) {
         {u"KL_ATTRIBUTE(\tFoo\t,\u00A0a = 1\u3000)", "Foo(a = 1)", u""},
         {u"KL_ATTRIBUTE(Foo, a = f(1, g(2, 3)), b = 2)", "Foo(a = f(1, g(2, 3)); b = 2)", u""},
         {u"KL_ATTRIBUTE(A) (B)", "A()", u" (B)"},
-        {u"KL_ATTRIBUTE @interface Foo (Cat) @end", "Cat()", u" @end"},
         {u"KL_ATTRIBUTE(@\"x\", y)", "@%__AGSP__N0%(y)", u""},
         {u"KL_ATTRIBUTE(Foo, c = ')', d = (1, 2))", "Foo(c = ')'; d = (1, 2))", u""},
         // Commas split everywhere outside parentheses, character literals too.
@@ -92,6 +91,35 @@ TEST(AttributeDataParser, BufferWithoutCompleteListGivesNoAttribute) {
         EXPECT_EQ(before, state.workCodeBuffer.remainingText());
         // Asking again gives the same answer (from the index built on failure).
         EXPECT_EQ(nullptr, AttributeDataParser::parseFrom(state));
+    }
+}
+
+// The parameter list must follow the keyword, blanks aside (as specified,
+// the next parentheses anywhere later were taken: the attributes of a
+// property, a category's name).
+TEST(AttributeDataParser, ListMustFollowTheKeyWord) {
+    struct Case {
+        const char16_t* source;
+        const char* attribute;
+        const char16_t* after;  // the work buffer afterwards
+    };
+    const Case cases[] = {
+        {u"KL_ATTRIBUTE @property (nonatomic) int x;", "none", u" @property (nonatomic) int x;"},
+        {u"KL_ATTRIBUTE @interface Foo (Cat) @end", "none", u" @interface Foo (Cat) @end"},
+        {u"KL_ATTRIBUTE (Foo, a = 1) @property int x;", "Foo(a = 1)", u" @property int x;"},
+        {u"KL_ATTRIBUTE\t \t(Foo)", "Foo()", u""},
+        {u"KL_ATTRIBUTE x(Foo)", "none", u" x(Foo)"},
+        // An unclosed list at the front: none, even with a block further on.
+        {u"KL_ATTRIBUTE(Foo, a = b @property (nonatomic) int x;", "none",
+         u"(Foo, a = b @property (nonatomic) int x;"},
+    };
+    for (const Case& attributeCase : cases) {
+        CodeParseState state = stateAfterKeyWord(attributeCase.source);
+        const std::string where = TextConversion::toUtf8(Text(attributeCase.source));
+        EXPECT_EQ(attributeCase.attribute, attributeOf(state)) << where;
+        EXPECT_EQ(TextConversion::toUtf8(Text(attributeCase.after)),
+                  TextConversion::toUtf8(state.workCodeBuffer.remainingText()))
+            << where;
     }
 }
 

@@ -233,6 +233,22 @@ TEST(HeaderSectionParser, DollarIsANameCharacter) {
     }
 }
 
+// An annotation's parameter list must follow its keyword (as specified, the
+// next parentheses anywhere later were taken: "KL_ATTRIBUTE @property
+// (nonatomic) int x;" gave the property an attribute of class "nonatomic").
+TEST(HeaderSectionParser, AttributeListMustFollowTheKeyWord) {
+    const WalkCase cases[] = {
+        {"a keyword without its list", u"@interface A KL_ATTRIBUTE @property (nonatomic) int x; @end",
+         "C:A[]{} props(x{})"},
+        {"a keyword without its list before a category head",
+         u"KL_ATTRIBUTE @interface Foo (Cat) @end @interface Bar @end", "C:Foo[]{} | C:Bar[]{}"},
+        {"blanks before the list", u"@interface A KL_ATTRIBUTE (X) @property int x; @end", "C:A[]{} props(x{X()})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
 // A protocol has no instance variables: its brace blocks (typedef and enum
 // bodies) are skipped and the protocol goes on (as specified, such a block
 // was walked as an instance-variable block and the whole protocol was lost).
@@ -316,6 +332,8 @@ TEST(HeaderSectionParser, HostileInput) {
     EXPECT_EQ("", parsed(Text(u"@interface A { ").append(repeated(u"int x ", 50000))));
     EXPECT_EQ("", parsed(repeated(u"#import <", 50000)));
     EXPECT_EQ("", parsed(repeated(u"@protocol(", 50000)));
+    EXPECT_EQ("C:A[]{}", parsed(repeated(u"KL_ATTRIBUTE ( ", 50000).append(u"@interface A @end")));
+    EXPECT_EQ("C:A[]{} props(x{})", parsed(repeated(u"KL_ATTRIBUTE x( ", 50000).append(u"@interface A @property int x; @end")));
 }
 
 // The containers after parsing files directly equal those after recording

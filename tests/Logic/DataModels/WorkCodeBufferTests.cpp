@@ -49,8 +49,11 @@ TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
             const int32_t offset = buffer.offset();
             ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state));
             ASSERT_EQ(DeclarationScanner::memberName(text, offset), WorkBufferSearch::memberName(state));
-            ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, offset, u'(', u')'), WorkBufferSearch::parenthesisBlock(state))
-                << testsupport::printable(text) << " from " << offset;
+            // The block search may start a little behind the offset.
+            const int32_t from = offset + step(random.engine());
+            ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, from, u'(', u')'),
+                      WorkBufferSearch::parenthesisBlock(state, from))
+                << testsupport::printable(text) << " from " << from;
             buffer.consumeTo(offset + step(random.engine()));
             if (buffer.offset() == offset) buffer.consumeTo(offset + 1);
         }

@@ -36,7 +36,19 @@ KELP_LITERAL_PATTERN(methodNameRegex, u"[^ ();*]+$")
 KELP_LITERAL_PATTERN(methodParametersRegex, u"^[^;%]*[;%]")
 KELP_LITERAL_PATTERN(memberNameRegex, u"[^ ;*]+(?=;)")
 
+KELP_LITERAL_PATTERN(identifierRegex, u"^[A-Za-z_$][A-Za-z0-9_$]*\\z")
+KELP_LITERAL_PATTERN(whiteSpaceRegex, u"^[\\t-\\r\\u0085\\p{Zs}\\p{Zl}\\p{Zp}]*$")
+
 #undef KELP_LITERAL_PATTERN
+
+bool matches(const icu::RegexPattern& pattern, const OptionalText& text) {
+    if (!text) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(*text, status));
+    return U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status);
+}
+
+bool isIdentifier(const OptionalText& text) { return matches(identifierRegex(), text); }
 
 struct State {
     std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo;
@@ -138,9 +150,11 @@ void processAttribute(State& state) {
     }
     auto attribute = std::make_shared<AttributeModel>();
     attribute->classType = parameters.front();
+    if (!isIdentifier(attribute->classType)) return;
     for (size_t i = 1; i < parameters.size(); ++i) {
         PreprocessedSourceCode customizer{trimmed(parameters[i]), state.sourceCodeInfo->metaMarkers};
         expandMetaMarkers(customizer, /*singlePass=*/false);
+        if (matches(whiteSpaceRegex(), customizer.sourceCode)) continue;
         attribute->objectCustomizers.push_back(*customizer.sourceCode);
     }
     state.pending->addAttributeModel(attribute);
@@ -161,6 +175,7 @@ void processMethod(State& state, const Text& keyWord) {
     for (int32_t i = 0; i < parameters.length(); ++i) count += parameters.charAt(i) == u':';
     method->parametersCount = ExtendedAPI::isNilOrEmpty(parameters) ? 0 : count;
     takeAttributes(state, *method);
+    if (!isIdentifier(firstWord)) return;
     if (ProtocolModel* target = holder(state)) {
         method->holder = target;
         target->methodsList.push_back(method);
@@ -171,6 +186,7 @@ void processProperty(State& state) {
     auto property = std::make_shared<PropertyModel>();
     property->name = extract(memberNameRegex(), state.buffer);
     takeAttributes(state, *property);
+    if (!isIdentifier(property->name)) return;
     if (ProtocolModel* target = holder(state)) {
         property->holder = target;
         target->propertiesList.push_back(property);
@@ -182,6 +198,7 @@ void processField(State& state) {
     auto field = std::make_shared<FieldModel>();
     field->name = extract(memberNameRegex(), state.buffer);
     takeAttributes(state, *field);
+    if (!isIdentifier(field->name)) return;
     field->holder = state.currentClass.get();
     state.currentClass->fieldsList.push_back(field);
 }

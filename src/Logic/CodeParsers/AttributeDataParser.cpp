@@ -5,6 +5,7 @@
 
 #include <unicode/uchar.h>
 
+#include "Logic/CodeParsers/DeclarationScanner.h"
 #include "Logic/CodeParsers/WorkBufferSearch.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/MetaMarkersContainer.h"
@@ -155,6 +156,10 @@ std::shared_ptr<AttributeModel> AttributeDataParser::parseFrom(CodeParseState& s
     model->classType = std::move(parameters.front());
     parameters.erase(parameters.begin());
     expandInPlace(parameters, state.sourceCodeInfo.get(), /*singlePass=*/false);
+    // A customizer of nothing but white space sets nothing.
+    std::erase_if(parameters, [](const Text& customizer) {
+        return DeclarationScanner::firstNonWhiteSpace(customizer, 0) < 0;
+    });
     model->objectCustomizers = std::move(parameters);
     return model;
 }

@@ -9,7 +9,8 @@
 // scratch table of its own before splitting at the commas, and puts them back
 // at once in single-pass mode, which steps over the file's markers. Those are
 // put back afterwards, in full mode with the file's table, so that nested
-// fragments come back too. The class type gets no such expansion.
+// fragments come back too. The class type gets no such expansion. Customizers
+// that are empty, blanks and line breaks aside, are not kept.
 //
 // The list must follow the keyword, blanks aside: a "(" further on belongs to
 // something else (the head of the declaration the annotation stands before).

@@ -188,3 +188,15 @@ int32_t DeclarationScanner::firstNonWhiteSpace(const Text& text, int32_t from) {
     }
     return -1;
 }
+
+bool DeclarationScanner::isIdentifier(const char16_t* units, int32_t length) {
+    if (length <= 0 || (units[0] >= u'0' && units[0] <= u'9')) return false;
+    for (int32_t i = 0; i < length; ++i) {
+        if (!isNameCharacter(units[i])) return false;
+    }
+    return true;
+}
+
+bool DeclarationScanner::isIdentifier(const OptionalText& text) {
+    return text.has_value() && !text->isBogus() && isIdentifier(text->getBuffer(), text->length());
+}

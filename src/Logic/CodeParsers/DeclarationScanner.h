@@ -74,4 +74,8 @@ public:
                c == u'$';
     }
     static bool isNameOrAtCharacter(char16_t c) { return isNameCharacter(c) || c == u'@'; }
+    // Name characters, not beginning with a digit, at least one: what may
+    // stand in a generated name.
+    static bool isIdentifier(const char16_t* units, int32_t length);
+    static bool isIdentifier(const OptionalText& text);
 };

@@ -52,6 +52,17 @@ ProtocolModel* memberHolder(const CodeParseState& state) {
     return state.isProtocolMode ? state.currentProtocol.get() : state.currentClass.get();
 }
 
+// The method's first selector word is an identifier. The name is that word
+// followed by the reduced parameters, which hold only name characters and
+// colons: the part before the first colon is an identifier exactly when the
+// word is.
+bool hasIdentifierSelector(const MethodModel& method) {
+    if (!method.name.has_value()) return false;
+    const Text& name = *method.name;
+    const int32_t colon = name.indexOf(u':');
+    return DeclarationScanner::isIdentifier(name.getBuffer(), colon < 0 ? name.length() : colon);
+}
+
 }  // namespace
 
 void HeaderSectionParser::parseSourceCode(const OptionalText& text, ClassModelsContainer* classes,
@@ -88,8 +99,17 @@ void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<Prep
     // A copy: the preprocessed text itself is not consumed.
     state.workCodeBuffer = WorkCodeBuffer(*sourceCodeInfo->sourceCode);
     processKeyWords(state);
-    // Whatever is still open or pending goes with the state.
+    // Whatever is still open or pending is lost.
+    if (state.currentClass) discardElement(state, std::move(state.currentClass));
+    if (state.currentProtocol) discardElement(state, std::move(state.currentProtocol));
+    for (const std::shared_ptr<AttributeModel>& attribute : state.currentAttributesList->attributeModels()) {
+        discardAttribute(state, attribute);
+    }
 }
+
+void HeaderSectionParser::discardElement(CodeParseState& /*state*/, std::shared_ptr<AnnotatedElementModel> /*element*/) {}
+
+void HeaderSectionParser::discardAttribute(CodeParseState& /*state*/, std::shared_ptr<AttributeModel> /*attribute*/) {}
 
 void HeaderSectionParser::processKeyWords(CodeParseState& state) {
     // The keyword is read where it stands; a text is made only for a method.
@@ -177,7 +197,12 @@ void HeaderSectionParser::setupEndOfProtocol(CodeParseState& state) {
 
 void HeaderSectionParser::processAttributeWithCodeParseState(CodeParseState& state) {
     std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
-    if (attribute) state.currentAttributesList->addAttributeModel(attribute);
+    if (!attribute) return;
+    if (!DeclarationScanner::isIdentifier(attribute->classType)) {
+        discardAttribute(state, std::move(attribute));
+        return;
+    }
+    state.currentAttributesList->addAttributeModel(attribute);
 }
 
 void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodeParseState& state) {
@@ -191,7 +216,7 @@ void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodePars
     }
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);
-    // A class still open is lost.
+    if (state.currentClass) discardElement(state, std::exchange(state.currentClass, nullptr));
     state.currentClass = std::move(model);
 }
 
@@ -202,6 +227,9 @@ void HeaderSectionParser::processProtocolWithCodeParseState(CodeParseState& stat
     std::shared_ptr<ProtocolModel> model = ProtocolParser::parseFrom(state);
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);
+    // A protocol still current was never added: a forward declaration, or
+    // one left without its "@end".
+    if (state.currentProtocol) discardElement(state, std::exchange(state.currentProtocol, nullptr));
     state.currentProtocol = std::move(model);
 }
 
@@ -225,10 +253,13 @@ void HeaderSectionParser::processClassDefinitionEndWithCodeParseState(CodeParseS
 
 void HeaderSectionParser::processPropertyWithCodeParseState(CodeParseState& state) {
     std::shared_ptr<PropertyModel> property = PropertyParser::parseFrom(state);
-    // Taken even when there is no holder: the attributes are lost with it.
+    // Taken even when the property is dropped: the attributes go with it.
     handPendingAttributes(state, *property);
     ProtocolModel* holder = memberHolder(state);
-    if (!holder) return;
+    if (!holder || !DeclarationScanner::isIdentifier(property->name)) {
+        discardElement(state, std::move(property));
+        return;
+    }
     property->holder = holder;
     holder->propertiesList.push_back(std::move(property));
 }
@@ -237,7 +268,10 @@ void HeaderSectionParser::processMethodWithCodeParseState(CodeParseState& state,
     std::shared_ptr<MethodModel> method = MethodParser::parseFrom(state, keyWord);
     handPendingAttributes(state, *method);
     ProtocolModel* holder = memberHolder(state);
-    if (!holder) return;
+    if (!holder || !hasIdentifierSelector(*method)) {
+        discardElement(state, std::move(method));
+        return;
+    }
     method->holder = holder;
     holder->methodsList.push_back(std::move(method));
 }
@@ -283,6 +317,10 @@ void HeaderSectionParser::processFieldWithCodeParseState(CodeParseState& state) 
     if (!state.currentClass) return;
     std::shared_ptr<FieldModel> field = FieldParser::parseFrom(state);
     handPendingAttributes(state, *field);
+    if (!DeclarationScanner::isIdentifier(field->name)) {
+        discardElement(state, std::move(field));
+        return;
+    }
     field->holder = state.currentClass.get();
     state.currentClass->fieldsList.push_back(std::move(field));
 }

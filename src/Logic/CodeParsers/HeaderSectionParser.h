@@ -10,6 +10,10 @@
 // pending imports that the next class or protocol head takes. The state of the
 // walk lives in a CodeParseState made for the file and dropped with it:
 // definitions still open and attributes still pending at the end are lost.
+// Only identifiers become generated names: a member whose name (a method's
+// first selector word) is not one is dropped with the attributes it took, and
+// so is an attribute whose class is not one. Everything the walk drops that
+// way, or for want of a holder, passes through one of two private operations.
 //
 // The walk reads its own text only and never the run's containers: finished
 // models are recorded, in order, in a ParsedSourceFile, which the direct form
@@ -23,6 +27,8 @@
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/Helpers/TextRange.h"
 
+class AnnotatedElementModel;
+class AttributeModel;
 class ClassModelsContainer;
 class CodeParseState;
 class ParsedSourceFile;
@@ -72,6 +78,11 @@ public:
     static void processImportWithCodeParseState(CodeParseState& state);
 
 private:
+    // The one way out for an element read but recorded nowhere, with the
+    // attributes it took, and for an attribute left out.
+    static void discardElement(CodeParseState& state, std::shared_ptr<AnnotatedElementModel> element);
+    static void discardAttribute(CodeParseState& state, std::shared_ptr<AttributeModel> attribute);
+
     static void processKeyWords(CodeParseState& state);
     // processKeyWord for the keyword at `range` of `source`, read in place.
     static void processKeyWord(const Text& source, TextRange range, CodeParseState& state);

@@ -58,8 +58,8 @@ TEST(AttributeDataParser, SplittingAndTrimming) {
     const Case cases[] = {
         {u"KL_ATTRIBUTE(Foo)", "Foo()", u""},
         {u"KL_ATTRIBUTE()", "()", u""},
-        {u"KL_ATTRIBUTE(Foo, )", "Foo()", u""},  // one empty customizer
-        {u"KL_ATTRIBUTE(Foo,,a)", "Foo(; a)", u""},
+        {u"KL_ATTRIBUTE(Foo, )", "Foo()", u""},
+        {u"KL_ATTRIBUTE(Foo,,a)", "Foo(a)", u""},
         {u"KL_ATTRIBUTE( Foo , a = 1 )", "Foo(a = 1)", u""},
         {u"KL_ATTRIBUTE(\tFoo\t,\u00A0a = 1\u3000)", "Foo(a = 1)", u""},
         {u"KL_ATTRIBUTE(Foo, a = f(1, g(2, 3)), b = 2)", "Foo(a = f(1, g(2, 3)); b = 2)", u""},
@@ -78,8 +78,38 @@ TEST(AttributeDataParser, SplittingAndTrimming) {
         EXPECT_EQ(attributeCase.attribute, attributeOf(state)) << where;
         EXPECT_EQ(Text(attributeCase.after), state.workCodeBuffer.remainingText()) << where;
     }
-    CodeParseState emptyCustomizer = stateAfterKeyWord(u"KL_ATTRIBUTE(Foo, )");
-    EXPECT_EQ(1u, AttributeDataParser::parseFrom(emptyCustomizer)->objectCustomizers.size());
+}
+
+// Only what can be generated is kept (as specified, "KL_ATTRIBUTE(Foo, )"
+// gave an empty customizer, which generated "attr1.;"): a customizer of only
+// blanks and line breaks is left out. The class type is kept as written here;
+// the header section parser leaves out an attribute whose class type is not an
+// identifier.
+TEST(AttributeDataParser, EmptyCustomizersAreNotKept) {
+    struct Case {
+        const char16_t* source;
+        size_t customizers;
+        const char* attribute;
+    };
+    const Case cases[] = {
+        {u"KL_ATTRIBUTE(Foo, )", 0, "Foo()"},
+        {u"KL_ATTRIBUTE(Foo,,a)", 1, "Foo(a)"},
+        {u"KL_ATTRIBUTE(Foo, \t , a = 1,\u3000)", 1, "Foo(a = 1)"},
+        {u"KL_ATTRIBUTE(Foo, a = @[@\"p\"], \u2028)", 1, "Foo(a = @[@\"p\"])"},
+        {u"KL_ATTRIBUTE(Foo, @\" \")", 1, "Foo(@\" \")"},
+        {u"KL_ATTRIBUTE()", 0, "()"},
+        {u"KL_ATTRIBUTE(@\"x\")", 0, "@%__AGSP__N0%()"},
+    };
+    for (const Case& attributeCase : cases) {
+        CodeParseState state = stateAfterKeyWord(attributeCase.source);
+        std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
+        const std::string where = TextConversion::toUtf8(Text(attributeCase.source));
+        ASSERT_NE(nullptr, attribute) << where;
+        EXPECT_EQ(attributeCase.customizers, attribute->objectCustomizers.size()) << where;
+        EXPECT_EQ(attributeCase.attribute, testsupport::utf8(attribute->classType) + "(" +
+                                               testsupport::joined(attribute->objectCustomizers, "; ") + ")")
+            << where;
+    }
 }
 
 TEST(AttributeDataParser, BufferWithoutCompleteListGivesNoAttribute) {

@@ -201,8 +201,8 @@ TEST(HeaderSectionParser, StatesAndPendingElements) {
         {"three annotations in a row",
          u"@interface A KL_ATTRIBUTE(X) KL_ATTRIBUTE(Y, a) KL_ATTRIBUTE(X, b) @property int p; @property int q; @end",
          "C:A[]{} props(p{X(b), Y(a)} q{})"},
-        {"an array ivar keeps its marker", u"@interface A { int _values[4]; } @end",
-         "C:A[]{} fields(_values%__AGAR__N0%{})"},
+        {"an array ivar's name with its marker is no identifier", u"@interface A { int _values[4]; } @end",
+         "C:A[]{}"},
         {"int a, b;", u"@interface A { int a, b; } @end", "C:A[]{} fields(b{})"},
         {"category and class extension heads", u"@interface A(Cat) <P> @end @interface A () @end",
          "C:A:Cat[]{} | C:A[]{}"},
@@ -227,6 +227,35 @@ TEST(HeaderSectionParser, DollarIsANameCharacter) {
          "C:A[]{} methods(set$Value:for$Key:/2{})"},
         {"an attribute on a member named with \"$\"", u"@interface A KL_ATTRIBUTE(X) @property int $value; @end",
          "C:A[]{} props($value{X()})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
+// Only identifiers become generated names: a member whose name is absent or
+// no identifier is dropped with the attributes it took, and an attribute whose
+// class type is no identifier, or a customizer of nothing, is left out (as
+// specified they were kept and generated "(null)", an empty or marker class
+// name, or "attr1.;").
+TEST(HeaderSectionParser, OnlyIdentifiersBecomeNames) {
+    const WalkCase cases[] = {
+        {"an annotation in front of an enum constant inside @interface",
+         u"@interface A enum { KL_ATTRIBUTE(X) One, Two }; @property int p; @end", "C:A[]{} props(p{})"},
+        {"an instance variable without a name", u"@interface A { KL_ATTRIBUTE(X) int } @end", "C:A[]{}"},
+        {"a property whose name begins with a digit, with its attributes",
+         u"@interface A KL_ATTRIBUTE(X) @property int 2x; @property int b; @end", "C:A[]{} props(b{})"},
+        {"a method whose first selector word begins with a digit",
+         u"@interface A KL_ATTRIBUTE(X) - (void)2go:(int)a; - (void)go:(int)a; @end", "C:A[]{} methods(go:/1{})"},
+        {"a class whose only attributes were on such members", u"@interface A KL_ATTRIBUTE(X) @property int 1a; @end",
+         "C:A[]{}"},
+        {"KL_ATTRIBUTE()", u"@interface A KL_ATTRIBUTE() @property int a; @end", "C:A[]{} props(a{})"},
+        {"KL_ATTRIBUTE(@\"x\")", u"@interface A KL_ATTRIBUTE(@\"x\") @property int a; @end", "C:A[]{} props(a{})"},
+        {"a class type with a dot", u"@interface A KL_ATTRIBUTE( Foo.Bar , a = 1) @property int a; @end",
+         "C:A[]{} props(a{})"},
+        {"a class type left out, the next one kept",
+         u"@interface A KL_ATTRIBUTE(, a = 1) KL_ATTRIBUTE(Foo, ) @property int a; @end", "C:A[]{} props(a{Foo()})"},
+        {"a class head with a left-out attribute", u"KL_ATTRIBUTE(1X) @interface A @end", "C:A[]{}"},
     };
     for (const WalkCase& walkCase : cases) {
         EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
@@ -324,7 +353,7 @@ TEST(HeaderSectionParser, HostileInput) {
     EXPECT_EQ(500u, file.additions[0].classModel->attributeModels->attributeModels().size());
 
     EXPECT_EQ("", parsed(Text(u"@interface A @property ").append(repeated(u"a", 20000))));
-    EXPECT_EQ("C:A[]{} props(~{})", parsed(Text(u"@interface A @property ").append(repeated(u"a", 20000)).append(u" @end")));
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A @property ").append(repeated(u"a", 20000)).append(u" @end")));
     EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A ").append(repeated(u"{", 100000)).append(repeated(u"}", 100000)).append(u" @end")));
     EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A ").append(repeated(u"(", 100000)).append(u" @end")));
     EXPECT_EQ("", parsed(Text(u"@interface A : B <C ( [ { \" ' /* KL_ATTRIBUTE(")));

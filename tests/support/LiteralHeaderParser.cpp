@@ -25,7 +25,6 @@ namespace {
         return *compiled;                                                              \
     }
 
-KELP_LITERAL_PATTERN(keyWordRegex, u"([-+][ \t]*\\([^\\(\\)]+\\)[ \t]*){0,1}[%@A-Za-z0-9_$]+")
 KELP_LITERAL_PATTERN(importFileRegex, u"^[ ]*[<%][^%<>]+[>%]")
 KELP_LITERAL_PATTERN(protocolDeclarationRegex,
                      u"^[ ]*[A-Za-z0-9_$]+(\\((?<!%)[@A-Za-z0-9_$]+\\)){0,1}([ ]*\\:[ ]*[A-Za-z0-9_$]+[ ]*(\\<[^<>]+\\>){0,1}){0,1}")
@@ -33,7 +32,8 @@ KELP_LITERAL_PATTERN(nameRegex, u"(?<!%)[@A-Za-z0-9_$]+")
 KELP_LITERAL_PATTERN(protocolNameRegex, u"<[^<]+?>")
 KELP_LITERAL_PATTERN(categoryNameRegex, u"\\((?<!%)[@A-Za-z0-9_$]+\\)")
 KELP_LITERAL_PATTERN(methodNameRegex, u"[^ ();*]+$")
-KELP_LITERAL_PATTERN(methodParametersRegex, u"^[^;%]*[;%]")
+KELP_LITERAL_PATTERN(blockMarkerRegex, u"^%__AGCB__N[0-9]+%")
+KELP_LITERAL_PATTERN(steppedMarkerRegex, u"^%__AG(SP|AR)__N[0-9]+%")
 KELP_LITERAL_PATTERN(memberNameRegex, u"[^ ;*]+(?=;)")
 
 KELP_LITERAL_PATTERN(identifierRegex, u"^[A-Za-z_$][A-Za-z0-9_$]*\\z")
@@ -49,6 +49,22 @@ bool matches(const icu::RegexPattern& pattern, const OptionalText& text) {
 }
 
 bool isIdentifier(const OptionalText& text) { return matches(identifierRegex(), text); }
+
+bool isKeyWordCharacter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'$' ||
+           c == u'%' || c == u'@';
+}
+
+bool isSpaceOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// The length of the match of `pattern` (anchored with "^") at `at`, or -1.
+int32_t matchLengthAt(const icu::RegexPattern& pattern, const Text& text, int32_t at) {
+    const Text rest(text, at);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(rest, status));
+    if (U_FAILURE(status) || !matcher->find(status) || U_FAILURE(status)) return -1;
+    return matcher->end(status);
+}
 
 struct State {
     std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo;
@@ -166,10 +182,11 @@ ProtocolModel* holder(State& state) {
 
 void processMethod(State& state, const Text& keyWord) {
     auto method = std::make_shared<MethodModel>();
-    Text keyWordCopy = keyWord;
+    Text keyWordCopy(keyWord, 1);
     const Text firstWord = extract(methodNameRegex(), keyWordCopy).value_or(Text());
-    OptionalText cut = extract(methodParametersRegex(), state.buffer);
-    const Text parameters = cut ? onlyParameterNamesFrom(*cut) : Text();
+    const int32_t parametersLength = methodParametersLength(state.buffer);
+    const Text parameters = parametersLength > 0 ? onlyParameterNamesFrom(Text(state.buffer, 0, parametersLength)) : Text();
+    if (parametersLength > 0) state.buffer.remove(0, parametersLength);
     method->name = Text(firstWord).append(parameters);
     uint64_t count = 0;
     for (int32_t i = 0; i < parameters.length(); ++i) count += parameters.charAt(i) == u':';
@@ -282,10 +299,68 @@ void processKeyWord(State& state, const Text& keyWord) {
 }
 
 void walk(State& state) {
-    while (OptionalText keyWord = extract(keyWordRegex(), state.buffer)) processKeyWord(state, *keyWord);
+    for (;;) {
+        const TextRange found = firstKeyWord(state.buffer);
+        if (found.isEmpty()) return;
+        const Text keyWord(state.buffer, found.start, found.length);
+        state.buffer.remove(0, found.end());
+        processKeyWord(state, keyWord);
+    }
 }
 
 }  // namespace
+
+TextRange firstKeyWord(const Text& text) {
+    const int32_t length = text.length();
+    for (int32_t start = 0; start < length; ++start) {
+        const char16_t c = text.charAt(start);
+        int32_t word = -1;
+        if (isKeyWordCharacter(c)) {
+            word = start;
+        } else if (c == u'-' || c == u'+') {
+            int32_t next = start + 1;
+            while (next < length && isSpaceOrTab(text.charAt(next))) ++next;
+            if (next < length && text.charAt(next) == u'(') {
+                int32_t depth = 0;
+                int32_t close = next;
+                for (; close < length; ++close) {
+                    if (text.charAt(close) == u'(') ++depth;
+                    if (text.charAt(close) == u')' && --depth == 0) break;
+                }
+                if (close < length && close > next + 1) {
+                    int32_t after = close + 1;
+                    while (after < length && isSpaceOrTab(text.charAt(after))) ++after;
+                    if (after < length && isKeyWordCharacter(text.charAt(after))) word = after;
+                }
+            } else if (next < length && isKeyWordCharacter(text.charAt(next)) && text.charAt(next) != u'%' &&
+                       text.charAt(next) != u'@' && !(text.charAt(next) >= u'0' && text.charAt(next) <= u'9')) {
+                int32_t before = start - 1;
+                while (before >= 0 && isSpaceOrTab(text.charAt(before))) --before;
+                const Text allowed(u";)>%");
+                if (before < 0 || (isKeyWordCharacter(text.charAt(before)) && text.charAt(before) != u'@') ||
+                    allowed.indexOf(text.charAt(before)) >= 0) {
+                    word = next;
+                }
+            }
+        }
+        if (word < 0) continue;
+        int32_t end = word;
+        while (end < length && isKeyWordCharacter(text.charAt(end))) ++end;
+        return {start, end - start};
+    }
+    return {};
+}
+
+int32_t methodParametersLength(const Text& text) {
+    for (int32_t i = 0; i < text.length(); ++i) {
+        if (text.charAt(i) == u';') return i + 1;
+        if (text.charAt(i) != u'%') continue;
+        if (matchLengthAt(blockMarkerRegex(), text, i) > 0) return i + 1;
+        const int32_t stepped = matchLengthAt(steppedMarkerRegex(), text, i);
+        if (stepped > 0) i += stepped - 1;
+    }
+    return 0;
+}
 
 void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo, ParsedSourceFile& parsed) {
     if (!sourceCodeInfo || !sourceCodeInfo->sourceCode) return;

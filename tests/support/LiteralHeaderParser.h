@@ -15,6 +15,7 @@
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
+#include "Logic/Helpers/TextRange.h"
 
 namespace literal {
 
@@ -23,5 +24,16 @@ void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& 
 
 // The method parameter reduction by repeated ICU replacements.
 Text onlyParameterNamesFrom(const Text& text);
+
+// The first keyword of a text (a work buffer erased up to its front), read
+// start by start: a run of keyword characters, or a method head with its
+// balanced return type counted out, or one without return type behind a
+// sign that stands at the start or after one of the characters that may
+// precede a method.
+TextRange firstKeyWord(const Text& text);
+// The length of the parameter text at the front of the text, up to and
+// including its ";" or the "%" of a curly-brace block marker, string and
+// square-bracket markers matched and stepped over; 0 when there is no end.
+int32_t methodParametersLength(const Text& text);
 
 }  // namespace literal

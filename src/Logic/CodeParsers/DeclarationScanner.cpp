@@ -1,6 +1,11 @@
 #include "Logic/CodeParsers/DeclarationScanner.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
+
+#include "Logic/DataContainers/MetaMarkersContainer.h"
+#include "Logic/DataModels/CodeParseState.h"
 
 namespace {
 
@@ -18,35 +23,89 @@ int32_t skipSpaces(const char16_t* units, int32_t position, int32_t length) {
     return position;
 }
 
-// The end of a method prefix "[-+][ \t]*\([^\(\)]+\)[ \t]*" that starts at
-// `sign` and is followed by a keyword character, or -1.
-int32_t methodPrefixEnd(const char16_t* units, int32_t sign, int32_t length) {
-    int32_t position = skipWhile(units, sign + 1, length, isBlank);
-    if (position >= length || units[position] != u'(') return -1;
-    const int32_t typeStart = position + 1;
-    position = typeStart;
+// The ")" that closes the "(" at `open`, counting nesting, or -1. A flat
+// group ends at the first parenthesis after it; for a nested one every "(" met
+// is kept in the notes with its partner, since the stretch read is what a
+// later scan from inside it would read again.
+int32_t closingParenthesis(const char16_t* units, int32_t open, int32_t length, ParenthesisPartners& notes) {
+    if (open >= notes.from && open <= notes.to) {
+        const auto found = std::lower_bound(notes.opens.begin(), notes.opens.end(), open);
+        if (found != notes.opens.end() && *found == open) return notes.closes[size_t(found - notes.opens.begin())];
+    }
+    int32_t position = open + 1;
     while (position < length && units[position] != u'(' && units[position] != u')') ++position;
-    if (position >= length || units[position] != u')' || position == typeStart) return -1;
-    position = skipWhile(units, position + 1, length, isBlank);
-    if (position >= length || !DeclarationScanner::isKeyWordCharacter(units[position])) return -1;
-    return position;
+    if (position >= length) return -1;
+    if (units[position] == u')') return position;
+    notes.from = open;
+    notes.opens.assign(1, open);
+    notes.closes.assign(1, -1);
+    notes.pending.assign(1, 0);
+    for (; position < length; ++position) {
+        if (units[position] == u'(') {
+            notes.pending.push_back(notes.opens.size());
+            notes.opens.push_back(position);
+            notes.closes.push_back(-1);
+        } else if (units[position] == u')') {
+            notes.closes[notes.pending.back()] = position;
+            notes.pending.pop_back();
+            if (notes.pending.empty()) {
+                notes.to = position;
+                return position;
+            }
+        }
+    }
+    notes.to = length - 1;
+    return -1;
+}
+
+// The end of a method head that starts at the sign at `sign` (see keyWord),
+// or -1.
+int32_t methodHeadEnd(const char16_t* units, int32_t from, int32_t sign, int32_t length, ParenthesisPartners& notes) {
+    const int32_t afterSign = skipWhile(units, sign + 1, length, isBlank);
+    if (afterSign >= length) return -1;
+    if (units[afterSign] == u'(') {
+        const int32_t close = closingParenthesis(units, afterSign, length, notes);
+        if (close < 0 || close == afterSign + 1) return -1;
+        const int32_t word = skipWhile(units, close + 1, length, isBlank);
+        if (word >= length || !DeclarationScanner::isKeyWordCharacter(units[word])) return -1;
+        return skipWhile(units, word, length, DeclarationScanner::isKeyWordCharacter);
+    }
+    const char16_t first = units[afterSign];
+    if (!DeclarationScanner::isNameCharacter(first) || (first >= u'0' && first <= u'9')) return -1;
+    int32_t before = sign;
+    while (before > from && isBlank(units[before - 1])) --before;
+    if (before > from) {
+        const char16_t c = units[before - 1];
+        if (!DeclarationScanner::isNameCharacter(c) && c != u';' && c != u')' && c != u'>' && c != u'%') return -1;
+    }
+    return skipWhile(units, afterSign, length, DeclarationScanner::isKeyWordCharacter);
+}
+
+// The end of the marker of the kind's prefix that begins at `at` (the prefix,
+// digits, "%"), or -1.
+int32_t markerEnd(const char16_t* units, int32_t at, int32_t length, std::u16string_view prefix) {
+    const int32_t prefixLength = static_cast<int32_t>(prefix.size());
+    if (length - at < prefixLength + 2 || std::u16string_view(units + at, prefix.size()) != prefix) return -1;
+    int32_t position = at + prefixLength;
+    const int32_t digits = position;
+    while (position < length && units[position] >= u'0' && units[position] <= u'9') ++position;
+    if (position == digits || position >= length || units[position] != u'%') return -1;
+    return position + 1;
 }
 
 }  // namespace
 
-TextRange DeclarationScanner::keyWord(const Text& text, int32_t from) {
+TextRange DeclarationScanner::keyWord(const Text& text, int32_t from, ParenthesisPartners* notes) {
     const char16_t* units = text.getBuffer();
     const int32_t length = text.length();
+    ParenthesisPartners ownNotes;
+    ParenthesisPartners& partners = notes ? *notes : ownNotes;
     for (int32_t position = from; position < length; ++position) {
         const char16_t c = units[position];
-        int32_t wordStart = -1;
-        if (isKeyWordCharacter(c)) {
-            wordStart = position;
-        } else if (c == u'-' || c == u'+') {
-            wordStart = methodPrefixEnd(units, position, length);
-        }
-        if (wordStart < 0) continue;
-        return rangeFrom(position, skipWhile(units, wordStart, length, isKeyWordCharacter));
+        if (isKeyWordCharacter(c)) return rangeFrom(position, skipWhile(units, position, length, isKeyWordCharacter));
+        if (c != u'-' && c != u'+') continue;
+        const int32_t end = methodHeadEnd(units, from, position, length, partners);
+        if (end >= 0) return rangeFrom(position, end);
     }
     return TextRange{};
 }
@@ -159,7 +218,12 @@ TextRange DeclarationScanner::methodParameters(const Text& text, int32_t from) {
     const char16_t* units = text.getBuffer();
     const int32_t length = text.length();
     for (int32_t position = from; position < length; ++position) {
-        if (units[position] == u';' || units[position] == u'%') return rangeFrom(from, position + 1);
+        if (units[position] == u';') return rangeFrom(from, position + 1);
+        if (units[position] != u'%') continue;
+        if (markerEnd(units, position, length, k_codeDataPrefix) >= 0) return rangeFrom(from, position + 1);
+        int32_t end = markerEnd(units, position, length, k_stringDataPrefix);
+        if (end < 0) end = markerEnd(units, position, length, k_arrayDataPrefix);
+        if (end >= 0) position = end - 1;
     }
     return TextRange{};
 }

@@ -17,18 +17,32 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/Helpers/TextRange.h"
+
+struct ParenthesisPartners;
 
 class DeclarationScanner final {
 public:
     DeclarationScanner() = delete;
 
-    // "([-+][ \t]*\([^\(\)]+\)[ \t]*){0,1}[%@A-Za-z0-9_$]+": a run of keyword
-    // characters, or a method's sign and parenthesised return type followed by
-    // the first selector word ("- (void) greet" keeps its blanks).
-    static TextRange keyWord(const Text& text, int32_t from);
+    // The next keyword: a run of keyword characters ("[%@A-Za-z0-9_$]+"), or a
+    // method head up to the end of its first selector word. A method head is
+    // "-" or "+", blanks (spaces and tabs), then either a return type, a
+    // parenthesised group with something inside and balanced parentheses
+    // ("(void (^)(int))"), blanks and a run of keyword characters ("- (void)
+    // greet" keeps its blanks), or, for a method without return type, a run
+    // beginning with a letter, "_" or "$" ("- initWithFile"). A sign without
+    // return type begins a method only at the start of the text or after
+    // (blanks aside) a name character, ";", ")", ">" or "%": "x = -y" and
+    // "f(-x)" hold none. Given notes, the scan of a nested return type keeps
+    // the partners of the parentheses it crosses there and looks them up
+    // again later, so that text full of unclosed "(" stays linear; the result
+    // is the same with or without them. Not an ICU pattern: ICU cannot count
+    // nesting.
+    static TextRange keyWord(const Text& text, int32_t from, ParenthesisPartners* notes = nullptr);
 
     // "^[ ]*[<%][^%<>]+[>%]", giving the range of the operand without the
     // spaces in front of it: the operand of an import must follow its keyword.
@@ -52,7 +66,13 @@ public:
     // the very end).
     static TextRange methodName(const Text& text, int32_t from);
 
-    // "^[^;%]*[;%]"
+    // The parameter text after a method keyword: from `from` up to and
+    // including the first ";" or the first "%" that begins a curly-brace block
+    // marker (a definition's body). String and square-bracket markers are
+    // stepped over whole; any other "%" is an ordinary character. So a scan
+    // that finds no end finds none from any later start either, except from
+    // inside a marker it stepped over (whose closing "%" might begin a block
+    // marker for a scan that starts there).
     static TextRange methodParameters(const Text& text, int32_t from);
 
     // "[^ ;*]+(?=;)": the first maximal run of characters other than space,

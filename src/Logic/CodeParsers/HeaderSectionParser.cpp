@@ -10,6 +10,7 @@
 #include "Logic/CodeParsers/MethodParser.h"
 #include "Logic/CodeParsers/PropertyParser.h"
 #include "Logic/CodeParsers/ProtocolParser.h"
+#include "Logic/CodeParsers/WorkBufferSearch.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
@@ -115,7 +116,7 @@ void HeaderSectionParser::processKeyWords(CodeParseState& state) {
     // The keyword is read where it stands; a text is made only for a method.
     for (;;) {
         WorkCodeBuffer& buffer = state.workCodeBuffer;
-        const TextRange found = DeclarationScanner::keyWord(buffer.text(), buffer.offset());
+        const TextRange found = WorkBufferSearch::keyWord(state);
         if (found.isEmpty()) return;
         buffer.consumeTo(found.end());
         processKeyWord(buffer.text(), found, state);

@@ -412,12 +412,13 @@ Text reducedParameterText(const char16_t* units, int32_t length) {
 
 std::shared_ptr<MethodModel> MethodParser::parseFrom(CodeParseState& state, const Text& keyWord) {
     auto model = std::make_shared<MethodModel>();
-    // The first selector word straight from the keyword: nothing else of the
-    // keyword copy is read.
-    const TextRange firstWord = DeclarationScanner::methodName(keyWord, 0);
+    // The sign goes first: a method without return type has nothing else in
+    // front of its first selector word ("-init").
+    WorkCodeBuffer keyWordCopy(keyWord);
+    keyWordCopy.consumeTo(1);
+    Text name = extractMethodNameFromBuffer(keyWordCopy).value_or(Text());
     const Text parameters = extractMethodParametersFromBuffer(state);
-    Text name;
-    name.append(keyWord, firstWord.start, firstWord.length).append(parameters);
+    name.append(parameters);
     model->name = std::move(name);
     model->parametersCount = parametersCountInMethodParameters(parameters);
     return model;

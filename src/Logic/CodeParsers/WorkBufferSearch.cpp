@@ -6,12 +6,33 @@
 #include "Logic/DataModels/CodeParseState.h"
 #include "Logic/Helpers/SourceCodeHelper.h"
 
+TextRange WorkBufferSearch::keyWord(CodeParseState& state) {
+    const WorkCodeBuffer& buffer = state.workCodeBuffer;
+    return DeclarationScanner::keyWord(buffer.text(), buffer.offset(), &state.workCodeBufferNotes.returnTypeParentheses);
+}
+
+namespace {
+
+// The characters of a meta marker: a start on any other character lies inside
+// no marker.
+bool isMarkerCharacter(char16_t c) { return c == u'%' || c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
+
+}  // namespace
+
 TextRange WorkBufferSearch::methodParameters(CodeParseState& state) {
     const WorkCodeBuffer& buffer = state.workCodeBuffer;
     WorkCodeBufferNotes& notes = state.workCodeBufferNotes;
-    if (buffer.offset() >= notes.noParametersEndFrom) return {};
-    const TextRange found = DeclarationScanner::methodParameters(buffer.text(), buffer.offset());
-    if (found.isEmpty()) notes.noParametersEndFrom = buffer.offset();
+    // A failed scan has read every position after its start except the
+    // insides of the markers it stepped over, and from any position it read it
+    // goes on as a scan started there would. (After a keyword, where the
+    // parsers search, the offset is never inside a marker.)
+    const int32_t offset = buffer.offset();
+    if (offset >= notes.noParametersEndFrom &&
+        (offset >= buffer.text().length() || !isMarkerCharacter(buffer.text().charAt(offset)))) {
+        return {};
+    }
+    const TextRange found = DeclarationScanner::methodParameters(buffer.text(), offset);
+    if (found.isEmpty() && offset < notes.noParametersEndFrom) notes.noParametersEndFrom = offset;
     return found;
 }
 

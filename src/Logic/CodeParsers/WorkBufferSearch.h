@@ -14,6 +14,8 @@ class WorkBufferSearch final {
 public:
     WorkBufferSearch() = delete;
 
+    // DeclarationScanner::keyWord from the offset.
+    static TextRange keyWord(CodeParseState& state);
     // DeclarationScanner::methodParameters from the offset.
     static TextRange methodParameters(CodeParseState& state);
     // DeclarationScanner::memberName from the offset.

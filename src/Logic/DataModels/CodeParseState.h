@@ -30,13 +30,28 @@ class ParsedSourceFile;
 // without ";", an attribute keyword before an unclosed "("): each would scan
 // the whole tail again, and a file full of them would take quadratic time.
 // These notes describe one buffer's text only and travel with it.
+// The closing parenthesis of every "(" in one stretch of a text, [from, to],
+// as the scan for a method's nested return type found them (-1: none before
+// the end of the text). A later scan from a "(" inside the stretch looks its
+// partner up instead of reading the stretch again. `pending` is that scan's
+// scratch stack.
+struct ParenthesisPartners {
+    int32_t from = 0;
+    int32_t to = -1;
+    std::vector<int32_t> opens;  // ascending
+    std::vector<int32_t> closes;
+    std::vector<size_t> pending;
+};
+
 struct WorkCodeBufferNotes {
     // From here on the text holds no end of a method's parameters. The offset
     // only grows, so a later search that starts past this point finds nothing
-    // either.
+    // either, unless it starts inside a marker.
     int32_t noParametersEndFrom = INT32_MAX;
     // From here on no member declaration ends.
     int32_t noMemberNameFrom = INT32_MAX;
+    // What the keyword scans have found out about nested return types.
+    ParenthesisPartners returnTypeParentheses;
     // Built when a parenthesis search first finds nothing: from then on every
     // search is a descent of the index instead of a scan to the end.
     std::unique_ptr<BlockSearchIndex> parenthesisIndex;

@@ -11,27 +11,42 @@
 #include "Logic/DataModels/WorkCodeBuffer.h"
 #include "Logic/Helpers/SourceCodeHelper.h"
 #include "support/IcuReference.h"
+#include "support/LiteralHeaderParser.h"
 #include "support/RandomText.h"
 #include "support/TextPrinter.h"
 
 namespace {
 
 using Scanner = std::function<TextRange(const Text&, int32_t)>;
+// A literal form for a rule no ICU pattern can state: the range it finds in a
+// text erased up to the start, in positions of that text.
+using Reference = std::function<TextRange(const Text&)>;
 
 struct ScannerCase {
     const char* name;
-    const char16_t* pattern;
+    const char16_t* pattern;  // null: `reference` instead
     Scanner scanner;
     std::vector<std::u16string> alphabet;
     // The capture group that the scanner's range stands for.
     int32_t group = 0;
+    Reference reference = nullptr;
 };
+
+// What the scanner must find from `from`: the pattern's or the reference's
+// match in the text erased up to there, in positions of the whole text.
+TextRange expectedFrom(const ScannerCase& scannerCase, const icu::RegexPattern* pattern, const Text& text,
+                       int32_t from) {
+    if (pattern) return testsupport::icuFindAfterErasing(*pattern, text, from, scannerCase.group);
+    const TextRange found = scannerCase.reference(Text(text, from));
+    return found.isEmpty() ? TextRange{} : TextRange{from + found.start, found.length};
+}
 
 std::vector<ScannerCase> scannerCases() {
     return {
-        {"keyWord", u"([-+][ \t]*\\([^\\(\\)]+\\)[ \t]*){0,1}[%@A-Za-z0-9_$]+", DeclarationScanner::keyWord,
+        {"keyWord", nullptr, [](const Text& text, int32_t from) { return DeclarationScanner::keyWord(text, from); },
          {u"-", u"+", u" ", u"\t", u"(", u")", u"void", u"a", u"%", u"@", u"_", u"$", u";", u":", u"\n", u"x1", u"*",
-          u"\u2028", u"\U0001F600"}},
+          u"\u2028", u"\U0001F600", u">", u"=", u"1", u"((", u"))"},
+         0, literal::firstKeyWord},
         {"importFile", u"^[ ]*([<%][^%<>]+[>%])", DeclarationScanner::importFile,
          {u" ", u"<", u">", u"%", u"a", u"/", u".", u"\"", u"\n", u"\t"}, 1},
         {"protocolDeclaration",
@@ -45,8 +60,15 @@ std::vector<ScannerCase> scannerCases() {
          {u"(", u")", u"@", u"a", u"%", u" ", u"_", u"$"}},
         {"methodName", u"[^ ();*]+$", DeclarationScanner::methodName,
          {u" ", u"(", u")", u";", u"*", u"a", u"\n", u"\r", u"\r\n", u"\u0085", u"\u2028", u"-"}},
-        {"methodParameters", u"^[^;%]*[;%]", DeclarationScanner::methodParameters,
-         {u";", u"%", u"a", u" ", u":", u"(", u")", u"\n"}},
+        {"methodParameters", nullptr,
+         [](const Text& text, int32_t from) { return DeclarationScanner::methodParameters(text, from); },
+         {u";", u"%", u"a", u" ", u":", u"(", u")", u"\n", u"%__AGCB__N0%", u"%__AGSP__N1%", u"%__AGAR__N2%",
+          u"__AGCB__N3%", u"%__AG", u"SP__N", u"CB__N", u"7"},
+         0,
+         [](const Text& text) {
+             const int32_t length = literal::methodParametersLength(text);
+             return length > 0 ? TextRange{0, length} : TextRange{};
+         }},
         {"memberName", u"[^ ;*]+(?=;)", DeclarationScanner::memberName,
          {u" ", u";", u"*", u"a", u"b", u"(", u")", u"\n", u"%"}},
     };
@@ -55,12 +77,12 @@ std::vector<ScannerCase> scannerCases() {
 TEST(DeclarationScanner, EqualsItsPatternFromEveryStartOfRandomTexts) {
     uint32_t seed = 1;
     for (const ScannerCase& scannerCase : scannerCases()) {
-        auto pattern = testsupport::compiledPattern(scannerCase.pattern);
+        auto pattern = scannerCase.pattern ? testsupport::compiledPattern(scannerCase.pattern) : nullptr;
         testsupport::RandomText random(scannerCase.alphabet, seed++);
         for (int round = 0; round < 3000; ++round) {
             const Text text = random.next(14);
             for (int32_t from = 0; from <= text.length(); ++from) {
-                const TextRange expected = testsupport::icuFindAfterErasing(*pattern, text, from, scannerCase.group);
+                const TextRange expected = expectedFrom(scannerCase, pattern.get(), text, from);
                 const TextRange actual = scannerCase.scanner(text, from);
                 ASSERT_EQ(expected, actual) << scannerCase.name << " on \"" << testsupport::printable(text)
                                             << "\" from " << from;
@@ -77,14 +99,20 @@ TEST(DeclarationScanner, ConsumingByOffsetEqualsErasingTheFront) {
     uint32_t seed = 100;
     for (const ScannerCase& scannerCase : scannerCases()) {
         if (scannerCase.group != 0) continue;  // compared below
-        auto pattern = testsupport::compiledPattern(scannerCase.pattern);
+        auto pattern = scannerCase.pattern ? testsupport::compiledPattern(scannerCase.pattern) : nullptr;
         testsupport::RandomText random(scannerCase.alphabet, seed++);
         for (int round = 0; round < 3000; ++round) {
             const Text text = random.next(24);
             Text erased = text;
             WorkCodeBuffer buffer(text);
             for (int step = 0; step < 64; ++step) {
-                const OptionalText expected = SourceCodeHelper::extractElement(*pattern, erased);
+                OptionalText expected;
+                if (pattern) {
+                    expected = SourceCodeHelper::extractElement(*pattern, erased);
+                } else if (const TextRange match = scannerCase.reference(erased); !match.isEmpty()) {
+                    expected = Text(erased, match.start, match.length);
+                    erased.remove(0, match.end());
+                }
                 const TextRange found = scannerCase.scanner(buffer.text(), buffer.offset());
                 const OptionalText actual = found.isEmpty() ? OptionalText() : OptionalText(buffer.cut(found));
                 ASSERT_EQ(expected, actual) << scannerCase.name << " on \"" << testsupport::printable(text)
@@ -132,8 +160,80 @@ TEST(DeclarationScanner, KeyWordsOfTypicalText) {
         from = found.end();
     }
     const std::vector<std::string> expected = {"import", "Kit", "Kit", "h", "- (void) greet", "+(id)shared",
-                                               "void", "int", "run", "%__AGCB__N0%@end"};
+                                               "- (void (^)(int))run", "%__AGCB__N0%@end"};
     EXPECT_EQ(expected, keyWords);
+}
+
+// Method heads as they are written: return types with nested parentheses,
+// and methods without return type behind a sign that may begin one (as
+// specified, neither formed a method keyword; their words were ignored).
+TEST(DeclarationScanner, MethodHeads) {
+    struct Case {
+        const char16_t* text;
+        const char* keyWord;  // the first keyword
+    };
+    const Case cases[] = {
+        {u"+ (void (^)(int))handlerFor:(id)x;", "+ (void (^)(int))handlerFor"},
+        {u"- (NSSet<NSString *> *(^)(NSString *))source;", "- (NSSet<NSString *> *(^)(NSString *))source"},
+        {u"- ((void))x", "- ((void))x"},
+        {u"- (())x", "- (())x"},
+        {u"- ()x", "x"},
+        {u"- (void (^)(int)x", "void"},
+        {u"- initWithFile:(NSString *)path;", "- initWithFile"},
+        {u"-init;", "-init"},
+        {u"+\t_shared;", "+\t_shared"},
+        {u" - $x", "- $x"},
+        {u"- 2x", "2x"},
+        {u"= -y", "y"},
+        {u"(-x)", "x"},
+        {u", -x", "x"},
+        {u"* - x", "x"},
+        {u"; - x", "- x"},
+        {u") -x", "-x"},
+        {u"> -x", "-x"},
+    };
+    for (const Case& methodCase : cases) {
+        const Text text(methodCase.text);
+        const TextRange found = DeclarationScanner::keyWord(text, 0);
+        EXPECT_EQ(methodCase.keyWord, TextConversion::toUtf8(Text(text, found.start, found.length)))
+            << TextConversion::toUtf8(text);
+    }
+    // The sign's neighbour counts only from the start of the scan: what lies
+    // in front of it is gone. (A name character or "%" in front would have
+    // been a keyword of its own, consumed before.)
+    const Text afterEquals(u"x = -y");
+    const TextRange found = DeclarationScanner::keyWord(afterEquals, 3);
+    EXPECT_EQ("-y", TextConversion::toUtf8(Text(afterEquals, found.start, found.length)));
+}
+
+// The parameter text ends at ";" or at the "%" of a block marker; string and
+// square-bracket markers do not end it (as specified, every "%" did).
+TEST(DeclarationScanner, MethodParametersStepOverStringAndArrayMarkers) {
+    struct Case {
+        const char16_t* text;
+        const char* parameters;  // "~" for none
+    };
+    const Case cases[] = {
+        {u":(const int32_t %__AGAR__N0%)values count:(NSUInteger)count; x", ":(const int32_t %__AGAR__N0%)values count:(NSUInteger)count;"},
+        {u":(id)a NS_SWIFT_NAME(%__AGSP__N3%); x", ":(id)a NS_SWIFT_NAME(%__AGSP__N3%);"},
+        {u":(id)a %__AGCB__N12% x", ":(id)a %"},
+        {u":(int)a 100% x; y", ":(int)a 100% x;"},
+        {u":(int)a %__AGCB__N% x", "~"},
+        {u"%__AGSP__N0%__AGCB__N1% x", "~"},
+        {u"%__AGSP__N0%%__AGCB__N1% x", "%__AGSP__N0%%"},
+    };
+    for (const Case& parametersCase : cases) {
+        const Text text(parametersCase.text);
+        const TextRange found = DeclarationScanner::methodParameters(text, 0);
+        EXPECT_EQ(parametersCase.parameters,
+                  found.isEmpty() ? std::string("~") : TextConversion::toUtf8(Text(text, found.start, found.length)))
+            << TextConversion::toUtf8(text);
+    }
+    // Scanned from inside a string marker, its closing "%" may begin a block
+    // marker: a failure from the start says nothing about such later starts.
+    const Text misleading(u"%__AGSP__N0%__AGCB__N1% x");
+    EXPECT_TRUE(DeclarationScanner::methodParameters(misleading, 0).isEmpty());
+    EXPECT_EQ((TextRange{1, 11}), DeclarationScanner::methodParameters(misleading, 1));
 }
 
 TEST(DeclarationScanner, MemberNameOfALongWordWithoutSemicolonIsAbsent) {

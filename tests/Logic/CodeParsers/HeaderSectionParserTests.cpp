@@ -278,6 +278,34 @@ TEST(HeaderSectionParser, AttributeListMustFollowTheKeyWord) {
     }
 }
 
+// Method heads as they are written (as specified, a return type with
+// parentheses and a method without return type formed no method keyword:
+// the method was lost and its attributes went to the next element; a
+// square-bracket marker in the parameters ended them and joined the name).
+TEST(HeaderSectionParser, MethodHeadsAsWritten) {
+    const WalkCase cases[] = {
+        {"a block return type",
+         u"@interface A KL_ATTRIBUTE(X) + (void (^)(int))handlerFor:(id)x; - (void)b; @end",
+         "C:A[]{} methods(handlerFor:/1{X()} b/0{})"},
+        {"a block returning a generic set",
+         u"@interface A KL_ATTRIBUTE(X) - (NSSet<NSString *> *(^)(NSString *))source; @end",
+         "C:A[]{} methods(source/0{X()})"},
+        {"no return type", u"@interface A KL_ATTRIBUTE(X) - initWithFile:(NSString *)path; -init; @end",
+         "C:A[]{} methods(initWithFile:/1{X()} init/0{})"},
+        {"signs that begin no method",
+         u"static int z = f(-x); int w = 1 -y; @interface A KL_ATTRIBUTE(X) @property int p; @end",
+         "C:A[]{} props(p{X()})"},
+        {"an array parameter", u"@interface A - (void)addValues:(const int32_t [__nullable])values count:(NSUInteger)count; @end",
+         "C:A[]{} methods(addValues:count:/2{})"},
+        {"definitions still end at their bodies",
+         u"@implementation A KL_ATTRIBUTE(X) - initWith:(id)x { [x go]; } @end @interface B @property int p; @end",
+         "C:A[]{} | C:B[]{} props(p{})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
 // A protocol has no instance variables: its brace blocks (typedef and enum
 // bodies) are skipped and the protocol goes on (as specified, such a block
 // was walked as an instance-variable block and the whole protocol was lost).
@@ -358,6 +386,12 @@ TEST(HeaderSectionParser, HostileInput) {
     EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A ").append(repeated(u"(", 100000)).append(u" @end")));
     EXPECT_EQ("", parsed(Text(u"@interface A : B <C ( [ { \" ' /* KL_ATTRIBUTE(")));
     EXPECT_EQ("", parsed(Text(u"@interface A ").append(repeated(u"- (void)x ", 50000))));
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A ").append(repeated(u"- (", 50000)).append(u"@end")));
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A ").append(repeated(u"- ( ", 50000)).append(repeated(u") ", 50000)).append(u"; @end")));
+    EXPECT_EQ("C:A[]{} methods(x/0{})",
+              parsed(Text(u"@interface A ").append(repeated(u"+ (- (", 30000)).append(u"; - (void)x; @end")));
+    EXPECT_EQ("", parsed(Text(u"@interface A ").append(repeated(u"- (void)x @\"s\" ", 30000))));
+    EXPECT_EQ("", parsed(Text(u"@interface A ").append(repeated(u"- (void)x @\"s\"__AGCB__N1% ", 30000))));
     EXPECT_EQ("", parsed(Text(u"@interface A { ").append(repeated(u"int x ", 50000))));
     EXPECT_EQ("", parsed(repeated(u"#import <", 50000)));
     EXPECT_EQ("", parsed(repeated(u"@protocol(", 50000)));

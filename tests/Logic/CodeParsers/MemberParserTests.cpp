@@ -61,6 +61,36 @@ TEST(MethodParser, NamesAndParameterCounts) {
     }
 }
 
+// Method heads as they are written: nested return types, no return type, and
+// string and square-bracket markers inside the parameters (as specified, the
+// first two formed no method and the third ended the parameters at the
+// marker's "%").
+TEST(MethodParser, HeadsAsWritten) {
+    const MethodCase cases[] = {
+        {u"+ (void (^)(int))handlerFor", u":(id)x; ...", "handlerFor:", 1, u" ..."},
+        {u"- (NSSet<NSString *> *(^)(NSString *))source", u"; ...", "source", 0, u" ..."},
+        {u"- initWithFile", u":(NSString *)path; ...", "initWithFile:", 1, u" ..."},
+        {u"-init", u"; ...", "init", 0, u" ..."},
+        {u"+ $shared", u";", "$shared", 0, u""},
+        {u"- (void)addValues", u":(const int32_t %__AGAR__N0%)values count:(NSUInteger)count; ...", "addValues:count:", 2,
+         u" ..."},
+        {u"- (void)foo", u":(id)a NS_SWIFT_NAME(%__AGSP__N0%); ...", "foo:", 1, u" ..."},
+        {u"- (void)foo", u":(id)a %__AGCB__N3% ...", "foo:", 1, u"__AGCB__N3% ..."},
+        // A "%" that begins no marker is an ordinary character.
+        {u"- (int)rate", u":(int)percent %d; ...", "rate:", 1, u" ..."},
+    };
+    for (const MethodCase& methodCase : cases) {
+        CodeParseState state;
+        state.workCodeBuffer = WorkCodeBuffer(Text(methodCase.buffer));
+        const std::shared_ptr<MethodModel> method = MethodParser::parseFrom(state, Text(methodCase.keyWord));
+        const std::string where = TextConversion::toUtf8(Text(methodCase.keyWord).append(methodCase.buffer));
+        EXPECT_EQ(methodCase.name, utf8(method->name)) << where;
+        EXPECT_EQ(methodCase.parametersCount, method->parametersCount) << where;
+        EXPECT_EQ(TextConversion::toUtf8(Text(methodCase.after)), TextConversion::toUtf8(state.workCodeBuffer.remainingText()))
+            << where;
+    }
+}
+
 TEST(MethodParser, FirstSelectorWordEndsTheKeyWord) {
     for (const auto& [keyWord, word] : std::vector<std::pair<const char16_t*, const char*>>{
              {u"- (void)greetPerson", "greetPerson"}, {u"+(id)shared", "shared"}, {u"- (void)  greet", "greet"},

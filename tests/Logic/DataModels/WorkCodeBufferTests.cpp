@@ -38,7 +38,9 @@ TEST(WorkCodeBuffer, CutConsumesUpToTheEndOfTheRange) {
 // Random consumption steps between searches: each search, remembered
 // failures and all, answers as its scanner does from the current offset.
 TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
-    testsupport::RandomText random({u"(", u")", u"'", u"\\", u";", u"%", u"*", u" ", u"a"}, 5);
+    testsupport::RandomText random({u"(", u")", u"'", u"\\", u";", u"%", u"*", u" ", u"a", u"-", u"+", u"%__AGCB__N0%",
+                                    u"%__AGSP__N1%", u"__AGCB__N2%"},
+                                   5);
     for (int round = 0; round < 3000; ++round) {
         const Text text = random.next(40);
         CodeParseState state;
@@ -47,7 +49,10 @@ TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
         std::uniform_int_distribution<int> step(0, 3);
         while (!buffer.isEmpty()) {
             const int32_t offset = buffer.offset();
-            ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state));
+            ASSERT_EQ(DeclarationScanner::keyWord(text, offset), WorkBufferSearch::keyWord(state))
+                << testsupport::printable(text) << " from " << offset;
+            ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state))
+                << testsupport::printable(text) << " from " << offset;
             ASSERT_EQ(DeclarationScanner::memberName(text, offset), WorkBufferSearch::memberName(state));
             // The block search may start a little behind the offset.
             const int32_t from = offset + step(random.engine());

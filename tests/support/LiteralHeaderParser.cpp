@@ -34,7 +34,11 @@ KELP_LITERAL_PATTERN(categoryNameRegex, u"\\((?<!%)[@A-Za-z0-9_$]+\\)")
 KELP_LITERAL_PATTERN(methodNameRegex, u"[^ ();*]+$")
 KELP_LITERAL_PATTERN(blockMarkerRegex, u"^%__AGCB__N[0-9]+%")
 KELP_LITERAL_PATTERN(steppedMarkerRegex, u"^%__AG(SP|AR)__N[0-9]+%")
-KELP_LITERAL_PATTERN(memberNameRegex, u"[^ ;*]+(?=;)")
+KELP_LITERAL_PATTERN(innermostGroupRegex, u"\\(([^()]*)\\)")
+KELP_LITERAL_PATTERN(pointerGroupRegex, u"^[ \t]*[\\^*]")
+KELP_LITERAL_PATTERN(wordRegex, u"[A-Za-z0-9_$]+")
+KELP_LITERAL_PATTERN(bitFieldRegex, u"[ \t]*:[ \t]*[A-Za-z0-9_$]+\\z")
+KELP_LITERAL_PATTERN(arrayMarkerRegex, u"%__AGAR__N[0-9]+%\\z")
 
 KELP_LITERAL_PATTERN(identifierRegex, u"^[A-Za-z_$][A-Za-z0-9_$]*\\z")
 KELP_LITERAL_PATTERN(whiteSpaceRegex, u"^[\\t-\\r\\u0085\\p{Zs}\\p{Zl}\\p{Zp}]*$")
@@ -199,9 +203,94 @@ void processMethod(State& state, const Text& keyWord) {
     }
 }
 
+// Every match of the pattern in the text, in order.
+std::vector<TextRange> allMatches(const icu::RegexPattern& pattern, const Text& text, int32_t group = 0) {
+    std::vector<TextRange> found;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(text, status));
+    while (U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(group, status);
+        found.push_back({start, matcher->end(group, status) - start});
+    }
+    return found;
+}
+
+OptionalText lastWordOf(const Text& text) {
+    const std::vector<TextRange> words = allMatches(wordRegex(), text);
+    if (words.empty()) return std::nullopt;
+    return Text(text, words.back().start, words.back().length);
+}
+
+// The trailing blanks, then one trailing part, off the end; false when the
+// text ends in none.
+bool removeTrailingPart(Text& text) {
+    while (text.endsWith(u" ") || text.endsWith(u"\t")) text.truncate(text.length() - 1);
+    if (text.endsWith(u")")) {
+        int32_t depth = 0;
+        for (int32_t open = text.length() - 1; open >= 0; --open) {
+            if (text.charAt(open) == u')') ++depth;
+            if (text.charAt(open) == u'(' && --depth == 0) {
+                const std::vector<TextRange> words = allMatches(wordRegex(), Text(text, 0, open));
+                if (words.empty() || words.back().end() != open) return false;
+                text.truncate(words.back().start);
+                return true;
+            }
+        }
+        return false;
+    }
+    for (const icu::RegexPattern* part : {&bitFieldRegex(), &arrayMarkerRegex()}) {
+        const std::vector<TextRange> found = allMatches(*part, text);
+        if (found.empty()) continue;
+        text.truncate(found.front().start);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+OptionalText declaratorName(Text declaration) {
+    for (const TextRange group : allMatches(innermostGroupRegex(), declaration, 1)) {
+        const Text inner(declaration, group.start, group.length);
+        if (!matches(pointerGroupRegex(), inner)) continue;
+        for (const TextRange word : allMatches(wordRegex(), inner)) {
+            if (isIdentifier(Text(inner, word.start, word.length))) return lastWordOf(inner);
+        }
+    }
+    while (removeTrailingPart(declaration)) {
+    }
+    const int32_t lastPointer = std::max(declaration.lastIndexOf(u'*'), declaration.lastIndexOf(u'>'));
+    if (lastPointer < 0) return lastWordOf(declaration);
+    const Text after(declaration, lastPointer + 1);
+    for (const TextRange word : allMatches(wordRegex(), after)) {
+        const Text candidate(after, word.start, word.length);
+        bool qualifier = false;
+        for (const char16_t* name : {u"const", u"volatile", u"restrict", u"_Nullable", u"_Nonnull", u"_Null_unspecified",
+                                     u"__nullable", u"__nonnull", u"__null_unspecified", u"__weak", u"__strong",
+                                     u"__unsafe_unretained", u"__autoreleasing", u"__block"}) {
+            qualifier = qualifier || candidate == Text(name);
+        }
+        if (!qualifier) return candidate;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The name of the declaration at the front of the buffer, which loses
+// everything before the declaration's ";"; absent, the buffer unchanged,
+// without a ";".
+OptionalText cutDeclaration(State& state) {
+    const int32_t end = state.buffer.indexOf(u';');
+    if (end < 0) return std::nullopt;
+    OptionalText name = declaratorName(Text(state.buffer, 0, end));
+    state.buffer.remove(0, end);
+    return name;
+}
+
 void processProperty(State& state) {
     auto property = std::make_shared<PropertyModel>();
-    property->name = extract(memberNameRegex(), state.buffer);
+    property->name = cutDeclaration(state);
     takeAttributes(state, *property);
     if (!isIdentifier(property->name)) return;
     if (ProtocolModel* target = holder(state)) {
@@ -213,7 +302,7 @@ void processProperty(State& state) {
 void processField(State& state) {
     if (!state.currentClass) return;
     auto field = std::make_shared<FieldModel>();
-    field->name = extract(memberNameRegex(), state.buffer);
+    field->name = cutDeclaration(state);
     takeAttributes(state, *field);
     if (!isIdentifier(field->name)) return;
     field->holder = state.currentClass.get();
@@ -225,8 +314,8 @@ void processFieldsBlock(State& state, const Text& keyWord) {
     if (!MetaMarkersContainer::isMetaMarker(keyWord, MetaMarkerDataTypeCode)) return;
     OptionalText data = state.sourceCodeInfo->metaMarkers->dataForMetaMarker(keyWord);
     if (!data) return;
-    PreprocessedSourceCode block;
-    block.sourceCode = *data;
+    PreprocessedSourceCode block{Text(*data, 1, data->length() - 2), state.sourceCodeInfo->metaMarkers};
+    processBlocksInCode(block, u'{', u'}', MetaMarkerDataTypeCode);
     normalizeText(block);
     const Text saved = state.buffer;
     state.buffer = *block.sourceCode;

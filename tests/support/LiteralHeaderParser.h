@@ -31,6 +31,12 @@ Text onlyParameterNamesFrom(const Text& text);
 // sign that stands at the start or after one of the characters that may
 // precede a method.
 TextRange firstKeyWord(const Text& text);
+// The name of a declaration's declarator (the declaration without its ";"):
+// the block or function-pointer group's last word, else, with attribute
+// macros, bit-field widths and array markers taken off the end, the first word
+// after the last "*" or ">" that is no pointer qualifier, else the last word;
+// pieced together from ICU matches.
+OptionalText declaratorName(Text declaration);
 // The length of the parameter text at the front of the text, up to and
 // including its ";" or the "%" of a curly-brace block marker, string and
 // square-bracket markers matched and stepped over; 0 when there is no end.

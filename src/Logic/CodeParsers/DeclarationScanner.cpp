@@ -228,14 +228,126 @@ TextRange DeclarationScanner::methodParameters(const Text& text, int32_t from) {
     return TextRange{};
 }
 
-TextRange DeclarationScanner::memberName(const Text& text, int32_t from) {
+int32_t DeclarationScanner::declarationEnd(const Text& text, int32_t from) {
     const char16_t* units = text.getBuffer();
     const int32_t length = text.length();
-    int32_t runStart = from;
     for (int32_t position = from; position < length; ++position) {
-        const char16_t c = units[position];
-        if (c == u';' && position > runStart) return rangeFrom(runStart, position);
-        if (c == u' ' || c == u';' || c == u'*') runStart = position + 1;
+        if (units[position] == u';') return position;
+    }
+    return -1;
+}
+
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The word that ends right before `end`, as its start (== end: none).
+int32_t wordStartBefore(const char16_t* units, int32_t start, int32_t end) {
+    while (end > start && DeclarationScanner::isNameCharacter(units[end - 1])) --end;
+    return end;
+}
+
+// The last word in [start, end), or an empty range.
+TextRange lastWord(const char16_t* units, int32_t start, int32_t end) {
+    while (end > start && !DeclarationScanner::isNameCharacter(units[end - 1])) --end;
+    return rangeFrom(wordStartBefore(units, start, end), end);
+}
+
+bool isPointerQualifier(std::u16string_view word) {
+    static constexpr std::u16string_view qualifiers[] = {
+        u"const", u"volatile", u"restrict", u"_Nullable", u"_Nonnull", u"_Null_unspecified", u"__nullable",
+        u"__nonnull", u"__null_unspecified", u"__weak", u"__strong", u"__unsafe_unretained", u"__autoreleasing",
+        u"__block"};
+    for (std::u16string_view qualifier : qualifiers) {
+        if (word == qualifier) return true;
+    }
+    return false;
+}
+
+// The last word of the first innermost group that begins with "^" or "*"
+// and holds an identifier, or an empty range.
+TextRange blockOrFunctionPointerName(const char16_t* units, int32_t start, int32_t end) {
+    int32_t open = -1;
+    for (int32_t position = start; position < end; ++position) {
+        if (units[position] == u'(') {
+            open = position;
+            continue;
+        }
+        if (units[position] != u')') continue;
+        const int32_t close = position;
+        const int32_t first = open < 0 ? close : skipWhile(units, open + 1, close, isBlank);
+        open = -1;
+        if (first >= close || (units[first] != u'^' && units[first] != u'*')) continue;
+        for (int32_t word = first; word < close;) {
+            if (!DeclarationScanner::isNameCharacter(units[word])) {
+                ++word;
+                continue;
+            }
+            const int32_t wordEnd = skipWhile(units, word, close, DeclarationScanner::isNameCharacter);
+            if (!isDigit(units[word])) return lastWord(units, first, close);
+            word = wordEnd;
+        }
+    }
+    return TextRange{};
+}
+
+// The end of [start, end) once the trailing parts (macros with their
+// arguments, bit-field widths, square-bracket markers) are taken off.
+int32_t endWithoutTrailingParts(const char16_t* units, int32_t start, int32_t end) {
+    for (;;) {
+        while (end > start && isBlank(units[end - 1])) --end;
+        if (end <= start) return end;
+        const char16_t last = units[end - 1];
+        if (last == u')') {
+            int64_t depth = 0;
+            int32_t open = end - 1;
+            for (; open >= start; --open) {
+                if (units[open] == u')') ++depth;
+                if (units[open] == u'(' && --depth == 0) break;
+            }
+            if (open < start) return end;
+            const int32_t word = wordStartBefore(units, start, open);
+            if (word == open) return end;
+            end = word;
+        } else if (last == u'%') {
+            int32_t marker = end - 1;
+            while (marker > start && isDigit(units[marker - 1])) --marker;
+            const int32_t digits = marker;
+            const int32_t prefixLength = static_cast<int32_t>(k_arrayDataPrefix.size());
+            if (digits == end - 1 || marker - start < prefixLength ||
+                std::u16string_view(units + marker - prefixLength, k_arrayDataPrefix.size()) != k_arrayDataPrefix) {
+                return end;
+            }
+            end = marker - prefixLength;
+        } else if (DeclarationScanner::isNameCharacter(last)) {
+            int32_t colon = wordStartBefore(units, start, end);
+            while (colon > start && isBlank(units[colon - 1])) --colon;
+            if (colon <= start || units[colon - 1] != u':') return end;
+            end = colon - 1;
+        } else {
+            return end;
+        }
+    }
+}
+
+}  // namespace
+
+TextRange DeclarationScanner::declaratorName(const Text& text, int32_t start, int32_t end) {
+    const char16_t* units = text.getBuffer();
+    const TextRange block = blockOrFunctionPointerName(units, start, end);
+    if (!block.isEmpty()) return block;
+    end = endWithoutTrailingParts(units, start, end);
+    int32_t lastPointer = end;
+    while (lastPointer > start && units[lastPointer - 1] != u'*' && units[lastPointer - 1] != u'>') --lastPointer;
+    if (lastPointer == start) return lastWord(units, start, end);
+    for (int32_t word = lastPointer; word < end;) {
+        if (!isNameCharacter(units[word])) {
+            ++word;
+            continue;
+        }
+        const int32_t wordEnd = skipWhile(units, word, end, isNameCharacter);
+        if (!isPointerQualifier(std::u16string_view(units + word, size_t(wordEnd - word)))) return rangeFrom(word, wordEnd);
+        word = wordEnd;
     }
     return TextRange{};
 }

@@ -75,11 +75,27 @@ public:
     // marker for a scan that starts there).
     static TextRange methodParameters(const Text& text, int32_t from);
 
-    // "[^ ;*]+(?=;)": the first maximal run of characters other than space,
-    // ";" and "*" that stands directly before a ";". ICU backtracks through
-    // every shorter run at every start, which is quadratic on a long word
-    // without a ";"; the scan looks at each character once.
-    static TextRange memberName(const Text& text, int32_t from);
+    // The first ";" at or after `from`, or -1: where a property or
+    // instance-variable declaration ends.
+    static int32_t declarationEnd(const Text& text, int32_t from);
+
+    // The name of the declarator in [start, end) of the text, a declaration
+    // without its ";"; empty when it names none. A word is a run of name
+    // characters, blanks are spaces and tabs. In this order:
+    // - a block or function pointer: the first innermost parenthesised group
+    //   that begins, blanks aside, with "^" or "*" and holds an identifier
+    //   gives its last word ("void (^ _Nullable done)(NSError *)": "done");
+    // - otherwise parts are taken off the end, over and over: a balanced
+    //   parenthesised group directly after a word, with the word (attribute
+    //   macros, "API_AVAILABLE(ios(13.0))"), a bit-field width (":" and a
+    //   word or digits, blanks around the ":" allowed) and a square-bracket
+    //   marker ("[4]");
+    // - then, if what is left holds "*" or ">", the first word after the last
+    //   of them that is not a pointer qualifier ("NSString * _Nonnull name":
+    //   "name"; none there, no name);
+    // - otherwise its last word ("int a, b": "b").
+    // Linear in the declaration's length.
+    static TextRange declaratorName(const Text& text, int32_t start, int32_t end);
 
     // The first character at or after `from` that is neither white space nor
     // a line break (a trimmed copy's first character), or -1.

@@ -297,7 +297,15 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     // its annotations have an effect, as pending attributes.
     if (!state.currentClass && blockText->indexOf(u"KL_ATTRIBUTE") < 0) return;
 
-    PreprocessedSourceCode block{*blockText, nullptr};
+    // The blocks inside the block (its own braces aside) are masked first,
+    // into the file's table, so that a struct, union or enum body stands as
+    // one marker in its declaration ("struct { unsigned a:1; } _flags;" names
+    // "_flags") and the customizers of an annotation in the block still find
+    // every fragment they hold.
+    PreprocessedSourceCode block{
+        blockText->length() >= 2 ? Text(*blockText, 1, blockText->length() - 2) : Text(),
+        state.sourceCodeInfo->metaMarkers};
+    SourceCodePreprocessor::processCodeBlocksInCode(block);
     SourceCodePreprocessor::normalizeText(block);
 
     // The block's text becomes the work buffer for its walk; the file's buffer

@@ -55,8 +55,9 @@ public:
     // containers take the models over and fold them into others.
     static void addParsedModels(const ParsedSourceFile& parsed, ClassModelsContainer& classes,
                                 ProtocolModelsContainer& protocols);
-    // The walk alone, over a text that is preprocessed already (the record
-    // is read, never changed).
+    // The walk alone, over a text that is preprocessed already. The record's
+    // text is read, never changed; its table gains the blocks found inside
+    // the instance-variable blocks walked (on every walk of the record).
     static void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
                                             ParsedSourceFile& parsed);
 

@@ -36,12 +36,12 @@ TextRange WorkBufferSearch::methodParameters(CodeParseState& state) {
     return found;
 }
 
-TextRange WorkBufferSearch::memberName(CodeParseState& state) {
+int32_t WorkBufferSearch::declarationEnd(CodeParseState& state) {
     const WorkCodeBuffer& buffer = state.workCodeBuffer;
     WorkCodeBufferNotes& notes = state.workCodeBufferNotes;
-    if (buffer.offset() >= notes.noMemberNameFrom) return {};
-    const TextRange found = DeclarationScanner::memberName(buffer.text(), buffer.offset());
-    if (found.isEmpty()) notes.noMemberNameFrom = buffer.offset();
+    if (buffer.offset() >= notes.noDeclarationEndFrom) return -1;
+    const int32_t found = DeclarationScanner::declarationEnd(buffer.text(), buffer.offset());
+    if (found < 0) notes.noDeclarationEndFrom = buffer.offset();
     return found;
 }
 

@@ -6,6 +6,8 @@
 // scanner answers from the buffer's offset.
 #pragma once
 
+#include <cstdint>
+
 #include "Logic/Helpers/TextRange.h"
 
 class CodeParseState;
@@ -18,8 +20,8 @@ public:
     static TextRange keyWord(CodeParseState& state);
     // DeclarationScanner::methodParameters from the offset.
     static TextRange methodParameters(CodeParseState& state);
-    // DeclarationScanner::memberName from the offset.
-    static TextRange memberName(CodeParseState& state);
+    // DeclarationScanner::declarationEnd from the offset.
+    static int32_t declarationEnd(CodeParseState& state);
     // The first complete parenthesis block from `from` (at or after the
     // offset).
     static TextRange parenthesisBlock(CodeParseState& state, int32_t from);

@@ -48,8 +48,8 @@ struct WorkCodeBufferNotes {
     // only grows, so a later search that starts past this point finds nothing
     // either, unless it starts inside a marker.
     int32_t noParametersEndFrom = INT32_MAX;
-    // From here on no member declaration ends.
-    int32_t noMemberNameFrom = INT32_MAX;
+    // From here on no property or instance-variable declaration ends.
+    int32_t noDeclarationEndFrom = INT32_MAX;
     // What the keyword scans have found out about nested return types.
     ParenthesisPartners returnTypeParentheses;
     // Built when a parenthesis search first finds nothing: from then on every

@@ -12,6 +12,7 @@
 #include "Logic/Helpers/SourceCodeHelper.h"
 #include "support/IcuReference.h"
 #include "support/LiteralHeaderParser.h"
+#include "support/ModelDump.h"
 #include "support/RandomText.h"
 #include "support/TextPrinter.h"
 
@@ -69,8 +70,6 @@ std::vector<ScannerCase> scannerCases() {
              const int32_t length = literal::methodParametersLength(text);
              return length > 0 ? TextRange{0, length} : TextRange{};
          }},
-        {"memberName", u"[^ ;*]+(?=;)", DeclarationScanner::memberName,
-         {u" ", u";", u"*", u"a", u"b", u"(", u")", u"\n", u"%"}},
     };
 }
 
@@ -236,12 +235,32 @@ TEST(DeclarationScanner, MethodParametersStepOverStringAndArrayMarkers) {
     EXPECT_EQ((TextRange{1, 11}), DeclarationScanner::methodParameters(misleading, 1));
 }
 
-TEST(DeclarationScanner, MemberNameOfALongWordWithoutSemicolonIsAbsent) {
+// The declarator's name against its literal form, on random declarations
+// of the characters and words its rules look at.
+TEST(DeclarationScanner, DeclaratorNameEqualsItsLiteralForm) {
+    testsupport::RandomText random({u" ", u"(", u")", u"^", u"*", u">", u"<", u":", u"1", u"a", u"_b", u"$", u"const",
+                                    u"_Nonnull", u"__weak", u"%__AGAR__N0%", u"%__AGSP__N1%", u"%__AGAR__N", u"%",
+                                    u",", u"\t", u"API(", u"x"},
+                                   41);
+    for (int round = 0; round < 30000; ++round) {
+        const Text text = random.next(14);
+        for (int32_t start : {0, 1}) {
+            if (start > text.length()) continue;
+            const TextRange found = DeclarationScanner::declaratorName(text, start, text.length());
+            const OptionalText actual = found.isEmpty() ? OptionalText() : OptionalText(Text(text, found.start, found.length));
+            ASSERT_EQ(testsupport::utf8(literal::declaratorName(Text(text, start))), testsupport::utf8(actual))
+                << testsupport::printable(text) << " from " << start;
+        }
+    }
+}
+
+TEST(DeclarationScanner, DeclarationEndsAtTheFirstSemicolon) {
     Text text(u"@property ");
     for (int i = 0; i < 20000; ++i) text.append(char16_t(u'a'));
-    EXPECT_TRUE(DeclarationScanner::memberName(text, 0).isEmpty());
-    text.append(u";");
-    EXPECT_EQ((TextRange{10, 20000}), DeclarationScanner::memberName(text, 0));
+    EXPECT_EQ(-1, DeclarationScanner::declarationEnd(text, 0));
+    text.append(u"; x;");
+    EXPECT_EQ(20010, DeclarationScanner::declarationEnd(text, 0));
+    EXPECT_EQ(20013, DeclarationScanner::declarationEnd(text, 20011));
 }
 
 TEST(DeclarationScanner, FirstNonWhiteSpaceSkipsBlanksAndLineBreaks) {

@@ -201,8 +201,8 @@ TEST(HeaderSectionParser, StatesAndPendingElements) {
         {"three annotations in a row",
          u"@interface A KL_ATTRIBUTE(X) KL_ATTRIBUTE(Y, a) KL_ATTRIBUTE(X, b) @property int p; @property int q; @end",
          "C:A[]{} props(p{X(b), Y(a)} q{})"},
-        {"an array ivar's name with its marker is no identifier", u"@interface A { int _values[4]; } @end",
-         "C:A[]{}"},
+        {"an array ivar is named without its marker", u"@interface A { int _values[4]; } @end",
+         "C:A[]{} fields(_values{})"},
         {"int a, b;", u"@interface A { int a, b; } @end", "C:A[]{} fields(b{})"},
         {"category and class extension heads", u"@interface A(Cat) <P> @end @interface A () @end",
          "C:A:Cat[]{} | C:A[]{}"},
@@ -227,6 +227,37 @@ TEST(HeaderSectionParser, DollarIsANameCharacter) {
          "C:A[]{} methods(set$Value:for$Key:/2{})"},
         {"an attribute on a member named with \"$\"", u"@interface A KL_ATTRIBUTE(X) @property int $value; @end",
          "C:A[]{} props($value{X()})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
+// Property and instance-variable names are the declarator's name, and the
+// blocks inside an instance-variable block are masked before it is walked (as
+// specified, the word before the ";" was taken, "(^handler)(int)",
+// "DEPRECATED", "flags:1", and a struct's body split its declaration).
+TEST(HeaderSectionParser, DeclaratorNames) {
+    const WalkCase cases[] = {
+        {"block and availability properties",
+         u"@interface A KL_ATTRIBUTE(X) @property (copy) void (^handler)(int); "
+         u"KL_ATTRIBUTE(Y) @property (nonatomic) NSInteger count API_AVAILABLE(ios(13.0)); "
+         u"@property (nonatomic, strong) Text *title DEPRECATED; @end",
+         "C:A[]{} props(handler{X()} count{Y()} title{})"},
+        {"bit-field, array, block and pointer ivars",
+         u"@interface A {\n  KL_ATTRIBUTE(X)\n  unsigned _dirty : 1;\n  int _values[4];\n"
+         u"  void (^_completion)(BOOL);\n  __weak id<Delegate> _delegate;\n}\n@end",
+         "C:A[]{} fields(_dirty{X()} _values{} _completion{} _delegate{})"},
+        {"a struct of bit-fields as one instance variable",
+         u"@interface A {\n  struct {\n    unsigned a:1;\n    unsigned b:1;\n  } _flags;\n  KL_ATTRIBUTE(X)\n  int _count;\n}\n@end",
+         "C:A[]{} fields(_flags{} _count{X()})"},
+        {"an annotation in a masked block still expands its customizers",
+         u"@interface A { KL_ATTRIBUTE(X, b = ^{ return @\"z\"; }) int _a; union { int i; float f; } _u; } @end",
+         "C:A[]{} fields(_a{X(b = ^{ return @\"z\"; })} _u{})"},
+        {"a declaration without its ;", u"@interface A KL_ATTRIBUTE(X) @property int a @property int b; @end",
+         "C:A[]{} props(b{X()})"},
+        {"an unnamed declaration ends at its own ;",
+         u"@interface A KL_ATTRIBUTE(X) @property Text *; @property int b; @end", "C:A[]{} props(b{})"},
     };
     for (const WalkCase& walkCase : cases) {
         EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
@@ -393,6 +424,11 @@ TEST(HeaderSectionParser, HostileInput) {
     EXPECT_EQ("", parsed(Text(u"@interface A ").append(repeated(u"- (void)x @\"s\" ", 30000))));
     EXPECT_EQ("", parsed(Text(u"@interface A ").append(repeated(u"- (void)x @\"s\"__AGCB__N1% ", 30000))));
     EXPECT_EQ("", parsed(Text(u"@interface A { ").append(repeated(u"int x ", 50000))));
+    EXPECT_EQ("C:A[]{} props(int{})",
+              parsed(Text(u"@interface A @property int ").append(repeated(u"a(", 50000)).append(repeated(u")", 50000)).append(u"; @end")));
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A @property ").append(repeated(u")", 100000)).append(u"; @end")));
+    EXPECT_EQ("C:A[]{}", parsed(Text(u"@interface A @property ").append(repeated(u"(^", 100000)).append(u"; @end")));
+    EXPECT_EQ("C:A[]{} props(x{})", parsed(Text(u"@interface A @property int x").append(repeated(u" : 1", 50000)).append(u"; @end")));
     EXPECT_EQ("", parsed(repeated(u"#import <", 50000)));
     EXPECT_EQ("", parsed(repeated(u"@protocol(", 50000)));
     EXPECT_EQ("C:A[]{}", parsed(repeated(u"KL_ATTRIBUTE ( ", 50000).append(u"@interface A @end")));
@@ -483,25 +519,32 @@ TEST(HeaderSectionParser, WalkEqualsTheLiteralWalk) {
          u"@property (nonatomic) int p; ", u"@property (copy) void (^h)(int); ", u"KL_ATTRIBUTE(X, k = @\"v,w\") ",
          u"KL_ATTRIBUTE(Y, r = NSMakeRange(1, 2), b = ^{ return @\"z\"; }) ", u"KL_ATTRIBUTE(Y) ", u"KL_ATTRIBUTE ",
          u"#import <K.h>\n", u"#import \"F.h\"\n", u"- (void)d { [self go:@\"x\"]; } ", u"(", u")", u";", u"<",
-         u"{", u"}", u":", u"'", u"%", u"x ", u"/* c */", u"// c\n"},
+         u"{", u"}", u":", u"'", u"%", u"x ", u"/* c */", u"// c\n", u"{ struct { unsigned a:1; } _f; int _v[2]; } ",
+         u"@property (copy) void (^ _Nullable done)(NSError *); ", u"@property int c API_AVAILABLE(ios(13.0)); ",
+         u"@property (weak) id<P>d; ", u"- initWithX:(int)x; ", u"+ (void (^)(int))blk; ", u"-init; ", u"x = -y; ",
+         u"- (void)v:(int [4])a; ", u"KL_ATTRIBUTE() ", u"KL_ATTRIBUTE(X, ) ", u"*", u"^", u"[2]"},
         {u"@interface A : B <P, Q> ", u"@interface A(C) ", u"@interface A () ", u"@interface B ", u"@end\n",
          u"@end\n", u"@protocol P ", u"@protocol Q;\n", u"@implementation A ",
          u"{ int _a; KL_ATTRIBUTE(X) Text *_b; @private int c, d; } ", u"{ KL_ATTRIBUTE(Z) } ",
          u"- (void)m:(int)a with:(id)b; ", u"- (void) n; ", u"+ (id)s DEPRECATED; ", u"- (void)r:(void (^)(int))b; ",
          u"@property (nonatomic) int p; ", u"@property (copy) void (^h)(int); ", u"KL_ATTRIBUTE(X, k = @\"v,w\") ",
          u"KL_ATTRIBUTE(Y, r = NSMakeRange(1, 2), b = ^{ return @\"z\"; }) ", u"KL_ATTRIBUTE(Y) ",
-         u"#import <K.h>\n", u"#import \"F.h\"\n", u"- (void)d { [self go:@\"x\"]; } ", u"x "},
+         u"#import <K.h>\n", u"#import \"F.h\"\n", u"- (void)d { [self go:@\"x\"]; } ", u"x ",
+         u"{ struct { unsigned a:1; } _f; KL_ATTRIBUTE(Z) unsigned w : 2; void (^_b)(int); } ",
+         u"@property (nonatomic) NSInteger n NS_SWIFT_NAME(m); ", u"@property (copy) NSString * _Nonnull s; ",
+         u"- initWithFile:(Text *)f; ", u"- (NSSet<Text *> *(^)(Text *))src; ", u"typedef NS_ENUM(int, E) { E1 }; "},
     };
     uint32_t seed = 31;
     for (const auto& alphabet : alphabets) {
         testsupport::RandomText random(alphabet, seed++);
         for (int round = 0; round < 3000; ++round) {
             const Text source = random.next(30);
-            const auto record = SourceCodePreprocessor::prepareCodeForParsingWithImports(source);
+            // A record each: a walk adds the blocks inside instance-variable
+            // blocks to the table.
             ParsedSourceFile fast;
             ParsedSourceFile reference;
-            HeaderSectionParser::parsePreprocessedSourceCode(record, fast);
-            literal::parsePreprocessedSourceCode(record, reference);
+            HeaderSectionParser::parsePreprocessedSourceCode(SourceCodePreprocessor::prepareCodeForParsingWithImports(source), fast);
+            literal::parsePreprocessedSourceCode(SourceCodePreprocessor::prepareCodeForParsingWithImports(source), reference);
             ASSERT_EQ(dumpAdditions(reference), dumpAdditions(fast)) << testsupport::printable(source);
             ASSERT_EQ(dumpHolders(reference), dumpHolders(fast)) << testsupport::printable(source);
         }

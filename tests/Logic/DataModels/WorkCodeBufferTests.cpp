@@ -53,7 +53,7 @@ TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
                 << testsupport::printable(text) << " from " << offset;
             ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state))
                 << testsupport::printable(text) << " from " << offset;
-            ASSERT_EQ(DeclarationScanner::memberName(text, offset), WorkBufferSearch::memberName(state));
+            ASSERT_EQ(DeclarationScanner::declarationEnd(text, offset), WorkBufferSearch::declarationEnd(state));
             // The block search may start a little behind the offset.
             const int32_t from = offset + step(random.engine());
             ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, from, u'(', u')'),

@@ -30,7 +30,11 @@ KELP_LITERAL_PATTERN(protocolDeclarationRegex,
                      u"^[ ]*[A-Za-z0-9_$]+(\\((?<!%)[@A-Za-z0-9_$]+\\)){0,1}([ ]*\\:[ ]*[A-Za-z0-9_$]+[ ]*(\\<[^<>]+\\>){0,1}){0,1}")
 KELP_LITERAL_PATTERN(nameRegex, u"(?<!%)[@A-Za-z0-9_$]+")
 KELP_LITERAL_PATTERN(protocolNameRegex, u"<[^<]+?>")
-KELP_LITERAL_PATTERN(categoryNameRegex, u"\\((?<!%)[@A-Za-z0-9_$]+\\)")
+KELP_LITERAL_PATTERN(classNameRegex, u"^[ ]*([A-Za-z0-9_$]+)")
+KELP_LITERAL_PATTERN(categoryRegex, u"^\\(([@A-Za-z0-9_$]+)\\)")
+KELP_LITERAL_PATTERN(listRegex, u"^[ ]*(<[^<>]+>)")
+KELP_LITERAL_PATTERN(parenthesesAndListRegex, u"^[ ]*\\([ ]*[@A-Za-z0-9_$]*[ ]*\\)[ ]*(<[^<>]+>)")
+KELP_LITERAL_PATTERN(superclassRegex, u"^[ ]*:[ ]*[A-Za-z0-9_$]+[ ]*")
 KELP_LITERAL_PATTERN(methodNameRegex, u"[^ ();*]+$")
 KELP_LITERAL_PATTERN(blockMarkerRegex, u"^%__AGCB__N[0-9]+%")
 KELP_LITERAL_PATTERN(steppedMarkerRegex, u"^%__AG(SP|AR)__N[0-9]+%")
@@ -135,12 +139,121 @@ void parseHead(State& state, ProtocolModel& model, Text& headCopy) {
     }
 }
 
+std::vector<Text> namesOfList(const Text& list) {
+    const Text names = without(list, u"<> ");
+    std::vector<Text> pieces(1);
+    for (int32_t i = 0; i < names.length(); ++i) {
+        if (names.charAt(i) == u',') pieces.emplace_back();
+        else pieces.back().append(names.charAt(i));
+    }
+    return pieces;
+}
+
+// The match of an anchored pattern at `at`: its end and its group 1, or an
+// end of -1.
+struct MatchAt {
+    int32_t end = -1;
+    Text group;
+};
+MatchAt matchAt(const icu::RegexPattern& pattern, const Text& text, int32_t at) {
+    const Text rest(text, at);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(rest, status));
+    if (U_FAILURE(status) || !matcher->find(status) || U_FAILURE(status)) return {};
+    MatchAt found{at + matcher->end(status), Text()};
+    if (matcher->groupCount() >= 1) found.group = matcher->group(1, status);
+    return found;
+}
+
+// The ">" closing the "<" at `open`, nesting counted, or -1.
+int32_t angleClose(const Text& text, int32_t open) {
+    int32_t depth = 0;
+    for (int32_t i = open; i < text.length(); ++i) {
+        if (text.charAt(i) == u'<') ++depth;
+        if (text.charAt(i) == u'>' && --depth == 0) return i;
+    }
+    return -1;
+}
+
+int32_t afterSpaces(const Text& text, int32_t at) {
+    while (at < text.length() && text.charAt(at) == u' ') ++at;
+    return at;
+}
+
+bool takeList(ClassHeadReading& head, const Text& text, int32_t at) {
+    const MatchAt list = matchAt(listRegex(), text, at);
+    if (list.end < 0) return false;
+    head.protocols = namesOfList(list.group);
+    head.length = list.end;
+    return true;
+}
+
+void takeSuperclass(ClassHeadReading& head, const Text& text, int32_t at) {
+    const MatchAt superclass = matchAt(superclassRegex(), text, at);
+    if (superclass.end < 0) return;
+    head.length = superclass.end;
+    if (superclass.end < text.length() && text.charAt(superclass.end) == u'<') {
+        const int32_t close = angleClose(text, superclass.end);
+        if (close >= 0 && Text(text, superclass.end, close - superclass.end).indexOf(u'*') >= 0) {
+            head.length = close + 1;
+            takeList(head, text, close + 1);
+            return;
+        }
+    }
+    takeList(head, text, superclass.end);
+}
+
+}  // namespace
+
+ClassHeadReading classHead(const Text& text) {
+    ClassHeadReading head;
+    const MatchAt name = matchAt(classNameRegex(), text, 0);
+    if (name.end < 0) return head;
+    head.name = name.group;
+    head.length = name.end;
+    int32_t at = name.end;
+    const int32_t list = afterSpaces(text, at);
+    if (list < text.length() && text.charAt(list) == u'<') {
+        const int32_t close = angleClose(text, list);
+        if (close < 0) return head;
+        const int32_t next = afterSpaces(text, close + 1);
+        if (next >= text.length() || (text.charAt(next) != u'(' && text.charAt(next) != u':')) {
+            takeList(head, text, list);
+            return head;
+        }
+        at = close + 1;
+        head.length = at;
+    }
+    const int32_t parentheses = afterSpaces(text, at);
+    head.parenthesesAfterName = parentheses < text.length() && text.charAt(parentheses) == u'(';
+    const MatchAt category = matchAt(categoryRegex(), text, at);
+    if (category.end >= 0) {
+        head.category = category.group;
+        head.length = category.end;
+        if (!takeList(head, text, category.end)) takeSuperclass(head, text, category.end);
+        return head;
+    }
+    if (head.parenthesesAfterName) {
+        const MatchAt extension = matchAt(parenthesesAndListRegex(), text, at);
+        if (extension.end >= 0) {
+            head.protocols = namesOfList(extension.group);
+            head.length = extension.end;
+        }
+        return head;
+    }
+    takeSuperclass(head, text, at);
+    return head;
+}
+
+namespace {
+
 std::shared_ptr<ClassModel> parseClassHead(State& state) {
     auto model = std::make_shared<ClassModel>();
-    Text headCopy;
-    parseHead(state, *model, headCopy);
-    OptionalText category = extract(categoryNameRegex(), headCopy);
-    if (category) model->categoryName = without(*category, u"()");
+    const ClassHeadReading head = classHead(state.buffer);
+    model->name = head.name;
+    model->categoryName = head.category;
+    model->protocolList = head.protocols;
+    state.buffer.remove(0, head.length);
     return model;
 }
 

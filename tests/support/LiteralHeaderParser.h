@@ -11,6 +11,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/DataModels/ParsedSourceFile.h"
@@ -24,6 +26,17 @@ void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& 
 
 // The method parameter reduction by repeated ICU replacements.
 Text onlyParameterNamesFrom(const Text& text);
+
+// A class head at the front of a text, read part by part with anchored ICU
+// matches and nesting counted out: the length the head takes and its parts.
+struct ClassHeadReading {
+    int32_t length = 0;
+    OptionalText name;
+    OptionalText category;
+    std::optional<std::vector<Text>> protocols;
+    bool parenthesesAfterName = false;
+};
+ClassHeadReading classHead(const Text& text);
 
 // The first keyword of a text (a work buffer erased up to its front), read
 // start by start: a run of keyword characters, or a method head with its

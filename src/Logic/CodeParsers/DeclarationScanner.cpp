@@ -152,6 +152,104 @@ TextRange DeclarationScanner::protocolDeclaration(const Text& text, int32_t from
     return rangeFrom(from, end);
 }
 
+namespace {
+
+// The ">" that closes the "<" at `open`, nesting counted, or -1.
+int32_t closingAngleBracket(const char16_t* units, int32_t open, int32_t length) {
+    int64_t depth = 0;
+    for (int32_t position = open; position < length; ++position) {
+        if (units[position] == u'<') ++depth;
+        if (units[position] == u'>' && --depth == 0) return position;
+    }
+    return -1;
+}
+
+// The end of a protocol list "<[^<>]+>" at `open`, or -1.
+int32_t protocolListEnd(const char16_t* units, int32_t open, int32_t length) {
+    if (open >= length || units[open] != u'<') return -1;
+    int32_t close = open + 1;
+    while (close < length && units[close] != u'<' && units[close] != u'>') ++close;
+    if (close == open + 1 || close >= length || units[close] != u'>') return -1;
+    return close + 1;
+}
+
+// Records the protocol list at `open` (spaces aside) in the head and ends the
+// head after it; false when there is none.
+bool takeProtocolList(const char16_t* units, int32_t open, int32_t length, DeclarationScanner::ClassHead& head) {
+    open = skipSpaces(units, open, length);
+    const int32_t end = protocolListEnd(units, open, length);
+    if (end < 0) return false;
+    head.protocols = rangeFrom(open, end);
+    head.head.length = end - head.head.start;
+    return true;
+}
+
+// The superclass part from `position`; the head grows by what it reads.
+void takeSuperclass(const char16_t* units, int32_t position, int32_t length, DeclarationScanner::ClassHead& head) {
+    position = skipSpaces(units, position, length);
+    if (position >= length || units[position] != u':') return;
+    position = skipSpaces(units, position + 1, length);
+    const int32_t superEnd = skipWhile(units, position, length, DeclarationScanner::isNameCharacter);
+    if (superEnd == position) return;
+    const int32_t afterSuper = skipSpaces(units, superEnd, length);
+    head.head.length = afterSuper - head.head.start;
+    if (afterSuper < length && units[afterSuper] == u'<') {
+        const int32_t close = closingAngleBracket(units, afterSuper, length);
+        if (close >= 0 && std::find(units + afterSuper, units + close, u'*') != units + close) {
+            head.head.length = close + 1 - head.head.start;
+            takeProtocolList(units, close + 1, length, head);
+            return;
+        }
+    }
+    takeProtocolList(units, afterSuper, length, head);
+}
+
+}  // namespace
+
+DeclarationScanner::ClassHead DeclarationScanner::classHead(const Text& text, int32_t from) {
+    const char16_t* units = text.getBuffer();
+    const int32_t length = text.length();
+    ClassHead head;
+    const int32_t nameStart = skipSpaces(units, from, length);
+    int32_t position = skipWhile(units, nameStart, length, isNameCharacter);
+    if (position == nameStart) return head;
+    head.name = rangeFrom(nameStart, position);
+    head.head = rangeFrom(from, position);
+
+    const int32_t listStart = skipSpaces(units, position, length);
+    if (listStart < length && units[listStart] == u'<') {
+        const int32_t close = closingAngleBracket(units, listStart, length);
+        if (close < 0) return head;
+        const int32_t next = skipSpaces(units, close + 1, length);
+        if (next >= length || (units[next] != u'(' && units[next] != u':')) {
+            takeProtocolList(units, listStart, length, head);
+            return head;
+        }
+        position = close + 1;
+        head.head.length = position - from;
+    }
+
+    const int32_t parentheses = skipSpaces(units, position, length);
+    head.parenthesesAfterName = parentheses < length && units[parentheses] == u'(';
+    if (position < length && units[position] == u'(') {
+        const int32_t wordEnd = skipWhile(units, position + 1, length, isNameOrAtCharacter);
+        if (wordEnd > position + 1 && wordEnd < length && units[wordEnd] == u')') {
+            head.category = rangeFrom(position + 1, wordEnd);
+            head.head.length = wordEnd + 1 - from;
+            if (!takeProtocolList(units, wordEnd + 1, length, head)) takeSuperclass(units, wordEnd + 1, length, head);
+            return head;
+        }
+    }
+    if (head.parenthesesAfterName) {
+        int32_t close = skipSpaces(units, parentheses + 1, length);
+        close = skipSpaces(units, skipWhile(units, close, length, isNameOrAtCharacter), length);
+        if (close < length && units[close] == u')') takeProtocolList(units, close + 1, length, head);
+        return head;
+    }
+    takeSuperclass(units, position, length, head);
+    return head;
+}
+
 TextRange DeclarationScanner::name(const Text& text, int32_t from) {
     const char16_t* units = text.getBuffer();
     const int32_t length = text.length();
@@ -180,24 +278,6 @@ TextRange DeclarationScanner::protocolName(const Text& text, int32_t from) {
         if (position >= length) return TextRange{};
         if (units[position] == u'>') return rangeFrom(open, position + 1);
         open = position;
-    }
-    return TextRange{};
-}
-
-TextRange DeclarationScanner::categoryName(const Text& text, int32_t from) {
-    const char16_t* units = text.getBuffer();
-    const int32_t length = text.length();
-    int32_t position = from;
-    while (position < length) {
-        if (units[position] != u'(') {
-            ++position;
-            continue;
-        }
-        const int32_t wordEnd = skipWhile(units, position + 1, length, isNameOrAtCharacter);
-        if (wordEnd > position + 1 && wordEnd < length && units[wordEnd] == u')') return rangeFrom(position, wordEnd + 1);
-        // The characters of the word cannot open a category; go on at the
-        // character that ended it.
-        position = wordEnd > position + 1 ? wordEnd : position + 1;
     }
     return TextRange{};
 }

@@ -52,14 +52,41 @@ public:
     // the head of a class or protocol declaration, spaces in front included.
     static TextRange protocolDeclaration(const Text& text, int32_t from);
 
+    // The parts of a class head (the text after "@interface" or
+    // "@implementation"); every range lies in the scanned text.
+    struct ClassHead {
+        // The whole head, the spaces in front included; empty: no head.
+        TextRange head;
+        TextRange name;
+        // The word inside the category's parentheses.
+        TextRange category;
+        // The adopted protocols' list, angle brackets included.
+        TextRange protocols;
+        // Parentheses follow the name (and its generic parameter list),
+        // spaces aside: a category or a class extension.
+        bool parenthesesAfterName = false;
+    };
+
+    // The class head at `from`: spaces, then a name ("[A-Za-z0-9_$]+"), then:
+    // - a generic parameter list ("<...>", nesting counted, spaces in front
+    //   allowed) when "(" or ":" follows it, spaces aside; otherwise a list
+    //   there is the protocol list (when it holds no inner angle brackets) and
+    //   ends the head;
+    // - a category, "(" a word of "[@A-Za-z0-9_$]" ")", directly after the
+    //   name or its generic list; then a protocol list or a superclass part
+    //   may follow;
+    // - without a category: parentheses after spaces ("()", "(Extras)") are
+    //   part of the head only when a protocol list follows them;
+    // - a superclass part: spaces, ":", spaces, the superclass's name and the
+    //   spaces after it, then its type arguments (a "<...>" holding "*") and
+    //   after them, or directly, a protocol list "<[^<>]+>".
+    static ClassHead classHead(const Text& text, int32_t from);
+
     // "(?<!%)[@A-Za-z0-9_$]+"
     static TextRange name(const Text& text, int32_t from);
 
     // "<[^<]+?>"
     static TextRange protocolName(const Text& text, int32_t from);
-
-    // "\((?<!%)[@A-Za-z0-9_$]+\)" (the look-behind sees the "(" and always holds)
-    static TextRange categoryName(const Text& text, int32_t from);
 
     // "[^ ();*]+$" (ICU's "$" also matches before a line terminator that ends
     // the text; the run takes such a terminator in, so the run always reaches

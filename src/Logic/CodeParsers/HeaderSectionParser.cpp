@@ -207,13 +207,12 @@ void HeaderSectionParser::processAttributeWithCodeParseState(CodeParseState& sta
 }
 
 void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodeParseState& state) {
-    std::shared_ptr<ClassModel> model = ClassParser::parseFrom(state);
+    ClassParser::Head head = ClassParser::parseHeadFrom(state);
+    std::shared_ptr<ClassModel> model = std::move(head.model);
     // A head with neither category nor extension parentheses is the class's
     // primary declaration: its file is the one that declares the class.
-    if (state.parsedSourceFile && !state.parsedSourceFile->path.isEmpty() && !model->categoryName.has_value()) {
-        const WorkCodeBuffer& buffer = state.workCodeBuffer;
-        const int32_t next = DeclarationScanner::firstNonWhiteSpace(buffer.text(), buffer.offset());
-        if (next < 0 || buffer.text().charAt(next) != u'(') model->interfaceFilePath = state.parsedSourceFile->path;
+    if (head.isPrimaryDeclaration && state.parsedSourceFile && !state.parsedSourceFile->path.isEmpty()) {
+        model->interfaceFilePath = state.parsedSourceFile->path;
     }
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);

@@ -57,8 +57,6 @@ std::vector<ScannerCase> scannerCases() {
         {"name", u"(?<!%)[@A-Za-z0-9_$]+", DeclarationScanner::name,
          {u"%", u"@", u"a", u"B", u"_", u"$", u" ", u"(", u"<", u">", u","}},
         {"protocolName", u"<[^<]+?>", DeclarationScanner::protocolName, {u"<", u">", u"a", u" ", u",", u"\n"}},
-        {"categoryName", u"\\((?<!%)[@A-Za-z0-9_$]+\\)", DeclarationScanner::categoryName,
-         {u"(", u")", u"@", u"a", u"%", u" ", u"_", u"$"}},
         {"methodName", u"[^ ();*]+$", DeclarationScanner::methodName,
          {u" ", u"(", u")", u";", u"*", u"a", u"\n", u"\r", u"\r\n", u"\u0085", u"\u2028", u"-"}},
         {"methodParameters", nullptr,
@@ -161,6 +159,44 @@ TEST(DeclarationScanner, KeyWordsOfTypicalText) {
     const std::vector<std::string> expected = {"import", "Kit", "Kit", "h", "- (void) greet", "+(id)shared",
                                                "- (void (^)(int))run", "%__AGCB__N0%@end"};
     EXPECT_EQ(expected, keyWords);
+}
+
+// Class heads against their literal form on random head-like texts, from
+// every start: the head's length and every part.
+TEST(DeclarationScanner, ClassHeadEqualsItsLiteralForm) {
+    testsupport::RandomText random({u" ", u"A", u"b_1", u"$", u"(", u")", u"@", u"%", u":", u"<", u">", u",", u"*",
+                                    u"\t", u";", u"T *", u"<P>", u"()", u"(C)"},
+                                   43);
+    auto text = [](const Text& whole, TextRange range) {
+        return range.isEmpty() ? std::string("~") : TextConversion::toUtf8(Text(whole, range.start, range.length));
+    };
+    auto list = [](const std::optional<std::vector<Text>>& names) {
+        return names ? "[" + testsupport::joined(*names, "|") + "]" : std::string("~");
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const Text source = random.next(14);
+        for (int32_t from = 0; from <= source.length(); ++from) {
+            const DeclarationScanner::ClassHead found = DeclarationScanner::classHead(source, from);
+            const literal::ClassHeadReading expected = literal::classHead(Text(source, from));
+            const std::string where = testsupport::printable(source) + " from " + std::to_string(from);
+            ASSERT_EQ(expected.length, found.head.length) << where;
+            if (expected.length == 0) continue;
+            ASSERT_EQ(testsupport::utf8(expected.name), text(source, found.name)) << where;
+            ASSERT_EQ(testsupport::utf8(expected.category), text(source, found.category)) << where;
+            std::optional<std::vector<Text>> names;
+            if (!found.protocols.isEmpty()) {
+                const Text written(source, found.protocols.start, found.protocols.length);
+                names = std::vector<Text>(1);
+                for (int32_t i = 0; i < written.length(); ++i) {
+                    const char16_t unit = written.charAt(i);
+                    if (unit == u',') names->emplace_back();
+                    else if (unit != u'<' && unit != u'>' && unit != u' ') names->back().append(unit);
+                }
+            }
+            ASSERT_EQ(list(expected.protocols), list(names)) << where;
+            ASSERT_EQ(expected.parenthesesAfterName, found.parenthesesAfterName) << where;
+        }
+    }
 }
 
 // Method heads as they are written: return types with nested parentheses,

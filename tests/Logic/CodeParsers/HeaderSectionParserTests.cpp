@@ -205,7 +205,7 @@ TEST(HeaderSectionParser, StatesAndPendingElements) {
          "C:A[]{} fields(_values{})"},
         {"int a, b;", u"@interface A { int a, b; } @end", "C:A[]{} fields(b{})"},
         {"category and class extension heads", u"@interface A(Cat) <P> @end @interface A () @end",
-         "C:A:Cat[]{} | C:A[]{}"},
+         "C:A:Cat<P>[]{} | C:A[]{}"},
         {"a keyword without a head", u"@interface - (void)a; @end", "C:~[]{} methods(a/0{})"},
         {"a string-marker import without stored text", u"#import %__AGSP__N7% @interface A @end", "C:A[]{}"},
     };
@@ -258,6 +258,25 @@ TEST(HeaderSectionParser, DeclaratorNames) {
          "C:A[]{} props(b{X()})"},
         {"an unnamed declaration ends at its own ;",
          u"@interface A KL_ATTRIBUTE(X) @property Text *; @property int b; @end", "C:A[]{} props(b{})"},
+    };
+    for (const WalkCase& walkCase : cases) {
+        EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
+    }
+}
+
+// Class heads of modern code: protocols adopted in class extensions and
+// categories, generic classes and superclasses with type arguments.
+TEST(HeaderSectionParser, ClassHeadsRecordTheirProtocols) {
+    const WalkCase cases[] = {
+        {"a class extension adopting a protocol",
+         u"@interface Person () <Storable>\nKL_ATTRIBUTE(X)\n@property (nonatomic) int age;\n@end",
+         "C:Person<Storable>[]{} props(age{X()})"},
+        {"a generic class with an instance-variable block",
+         u"KL_ATTRIBUTE(X) @interface Box<ObjectType> : NSObject <NSCopying> { ObjectType _value; } @end",
+         "C:Box<NSCopying>[]{X()} fields(_value{})"},
+        {"a superclass with type arguments",
+         u"@interface Names : Array<Text *> <Storable> KL_ATTRIBUTE(X) - (void)sort; @end",
+         "C:Names<Storable>[]{} methods(sort/0{X()})"},
     };
     for (const WalkCase& walkCase : cases) {
         EXPECT_EQ(walkCase.additions, parsed(Text(walkCase.source))) << walkCase.what;
@@ -522,6 +541,8 @@ TEST(HeaderSectionParser, WalkEqualsTheLiteralWalk) {
          u"{", u"}", u":", u"'", u"%", u"x ", u"/* c */", u"// c\n", u"{ struct { unsigned a:1; } _f; int _v[2]; } ",
          u"@property (copy) void (^ _Nullable done)(NSError *); ", u"@property int c API_AVAILABLE(ios(13.0)); ",
          u"@property (weak) id<P>d; ", u"- initWithX:(int)x; ", u"+ (void (^)(int))blk; ", u"-init; ", u"x = -y; ",
+         u"@interface Box<T> : NSObject <P> ", u"@interface A () <P, Q> ", u"@interface L : Array<T *> <P> ",
+         u"@interface A<T>(C) ",
          u"- (void)v:(int [4])a; ", u"KL_ATTRIBUTE() ", u"KL_ATTRIBUTE(X, ) ", u"*", u"^", u"[2]"},
         {u"@interface A : B <P, Q> ", u"@interface A(C) ", u"@interface A () ", u"@interface B ", u"@end\n",
          u"@end\n", u"@protocol P ", u"@protocol Q;\n", u"@implementation A ",

@@ -1,13 +1,17 @@
 // The keyword walk of the header section parser done the slow, literal way,
 // as a reference for the real one: the work buffer is a text erased from the
 // front, every pattern is run by ICU through the erase-based extraction, the
-// parameter text of a method is reduced by repeated ICU replacements, an
-// attribute's list is masked, split and expanded with the literal
-// preprocessing forms, and every code block is walked. The rules are those of
-// the real walk: import operands right after their keyword, visibility
-// keywords ignored in instance-variable blocks, blanks allowed after a
-// method's return type, selector words only in method names. Only for short
-// texts.
+// rules that count nesting (keywords with method heads, class heads) are read
+// start by start with the nesting counted out, the parameter text of a method
+// is reduced by repeated ICU replacements, a declarator's name is pieced
+// together from ICU matches, an attribute's list is masked, split and expanded
+// with the literal preprocessing forms, and every code block outside a
+// protocol is walked after the blocks inside it are masked. The rules are
+// those of the real walk: import operands right after their keyword,
+// visibility keywords ignored in instance-variable blocks, blanks allowed
+// after a method's return type, selector words only in method names, an
+// attribute's list right after its keyword, and only identifiers as names.
+// Only for short texts.
 #pragma once
 
 #include <memory>

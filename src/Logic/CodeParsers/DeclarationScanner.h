@@ -6,14 +6,17 @@
 // `from`, and look-behind never sees the text in front of it. (An ICU matcher
 // restricted to a region is not the same: its look-behind still sees the
 // character in front of the region, opaque bounds or not.) So the parsers can
-// consume a buffer by moving an offset instead of deleting its front. A scanner
-// costs time linear in the text it looks at and allocates nothing; an ICU find
-// costs about a microsecond even when it matches at once, and the parsers run
-// one per keyword. The scanners are checked against the ICU patterns on random
-// inputs in the tests.
+// consume a buffer by moving an offset instead of deleting its front. Rules
+// that count nesting or read a declaration from both ends (keywords with
+// method heads, class heads, method parameters, declarator names) have no ICU
+// pattern; their comments state them, and a literal form in the tests is
+// their reference. A scanner costs time linear in the text it looks at; an ICU
+// find costs about a microsecond even when it matches at once, and the parsers
+// run one per keyword. The scanners are checked against their patterns or
+// literal forms on random inputs in the tests.
 //
 // A result is the match's range in the whole text; an empty range means no
-// match (no pattern here can match the empty text).
+// match (no rule here matches the empty text).
 #pragma once
 
 #include <cstdint>
@@ -35,9 +38,8 @@ public:
     // ("(void (^)(int))"), blanks and a run of keyword characters ("- (void)
     // greet" keeps its blanks), or, for a method without return type, a run
     // beginning with a letter, "_" or "$" ("- initWithFile"). A sign without
-    // return type begins a method only at the start of the text or after
-    // (blanks aside) a name character, ";", ")", ">" or "%": "x = -y" and
-    // "f(-x)" hold none. Given notes, the scan of a nested return type keeps
+    // return type begins a method only at `from` or after (blanks aside) a
+    // name character, ";", ")", ">" or "%": "x = -y" and "f(-x)" hold none. Given notes, the scan of a nested return type keeps
     // the partners of the parentheses it crosses there and looks them up
     // again later, so that text full of unclosed "(" stays linear; the result
     // is the same with or without them. Not an ICU pattern: ICU cannot count
@@ -49,7 +51,7 @@ public:
     static TextRange importFile(const Text& text, int32_t from);
 
     // "^[ ]*[A-Za-z0-9_$]+(\((?<!%)[@A-Za-z0-9_$]+\)){0,1}([ ]*\:[ ]*[A-Za-z0-9_$]+[ ]*(\<[^<>]+\>){0,1}){0,1}":
-    // the head of a class or protocol declaration, spaces in front included.
+    // the head of a protocol declaration, spaces in front included.
     static TextRange protocolDeclaration(const Text& text, int32_t from);
 
     // The parts of a class head (the text after "@interface" or

@@ -3,7 +3,8 @@
 // buffer (WorkCodeBufferNotes): what a search has found nowhere from some
 // point on is not looked for again from any later point, so a file full of
 // declarations that never end stays linear. Each answers exactly what its
-// scanner answers from the buffer's offset.
+// scanner answers from the buffer's offset (the parenthesis search from the
+// start it is given, at or after the offset).
 #pragma once
 
 #include <cstdint>

@@ -22,7 +22,8 @@ std::shared_ptr<ClassModel> ClassParser::parseFrom(CodeParseState& state, std::s
 
 bool ClassParser::fill(CodeParseState& state, ClassModel& model) {
     WorkCodeBuffer& buffer = state.workCodeBuffer;
-    const DeclarationScanner::ClassHead found = DeclarationScanner::classHead(buffer.text(), buffer.offset());
+    const DeclarationScanner::ClassHead found =
+        DeclarationScanner::classHead(buffer.text(), buffer.offset(), &state.workCodeBufferNotes.angleBrackets);
     const Text& text = buffer.text();
     auto textOf = [&](TextRange range) { return Text(text.getBuffer() + range.start, range.length); };
     model.name = std::nullopt;

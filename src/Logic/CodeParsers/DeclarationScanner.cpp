@@ -23,29 +23,30 @@ int32_t skipSpaces(const char16_t* units, int32_t position, int32_t length) {
     return position;
 }
 
-// The ")" that closes the "(" at `open`, counting nesting, or -1. A flat
-// group ends at the first parenthesis after it; for a nested one every "(" met
-// is kept in the notes with its partner, since the stretch read is what a
-// later scan from inside it would read again.
-int32_t closingParenthesis(const char16_t* units, int32_t open, int32_t length, ParenthesisPartners& notes) {
+// The closer that closes the opener at `open`, counting nesting, or -1. A
+// flat group ends at the first bracket of the pair after it; for a nested one
+// every opener met is kept in the notes with its partner, since the stretch
+// read is what a later scan from inside it would read again.
+int32_t closingBracket(const char16_t* units, int32_t open, int32_t length, char16_t opener, char16_t closer,
+                       BracketPartners& notes) {
     if (open >= notes.from && open <= notes.to) {
         const auto found = std::lower_bound(notes.opens.begin(), notes.opens.end(), open);
         if (found != notes.opens.end() && *found == open) return notes.closes[size_t(found - notes.opens.begin())];
     }
     int32_t position = open + 1;
-    while (position < length && units[position] != u'(' && units[position] != u')') ++position;
+    while (position < length && units[position] != opener && units[position] != closer) ++position;
     if (position >= length) return -1;
-    if (units[position] == u')') return position;
+    if (units[position] == closer) return position;
     notes.from = open;
     notes.opens.assign(1, open);
     notes.closes.assign(1, -1);
     notes.pending.assign(1, 0);
     for (; position < length; ++position) {
-        if (units[position] == u'(') {
+        if (units[position] == opener) {
             notes.pending.push_back(notes.opens.size());
             notes.opens.push_back(position);
             notes.closes.push_back(-1);
-        } else if (units[position] == u')') {
+        } else if (units[position] == closer) {
             notes.closes[notes.pending.back()] = position;
             notes.pending.pop_back();
             if (notes.pending.empty()) {
@@ -60,11 +61,11 @@ int32_t closingParenthesis(const char16_t* units, int32_t open, int32_t length, 
 
 // The end of a method head that starts at the sign at `sign` (see keyWord),
 // or -1.
-int32_t methodHeadEnd(const char16_t* units, int32_t from, int32_t sign, int32_t length, ParenthesisPartners& notes) {
+int32_t methodHeadEnd(const char16_t* units, int32_t from, int32_t sign, int32_t length, BracketPartners& notes) {
     const int32_t afterSign = skipWhile(units, sign + 1, length, isBlank);
     if (afterSign >= length) return -1;
     if (units[afterSign] == u'(') {
-        const int32_t close = closingParenthesis(units, afterSign, length, notes);
+        const int32_t close = closingBracket(units, afterSign, length, u'(', u')', notes);
         if (close < 0 || close == afterSign + 1) return -1;
         const int32_t word = skipWhile(units, close + 1, length, isBlank);
         if (word >= length || !DeclarationScanner::isKeyWordCharacter(units[word])) return -1;
@@ -95,11 +96,14 @@ int32_t markerEnd(const char16_t* units, int32_t at, int32_t length, std::u16str
 
 }  // namespace
 
-TextRange DeclarationScanner::keyWord(const Text& text, int32_t from, ParenthesisPartners* notes) {
+TextRange DeclarationScanner::keyWord(const Text& text, int32_t from, BracketPartners* notes) {
+    if (!notes) {
+        BracketPartners ownNotes;
+        return keyWord(text, from, &ownNotes);
+    }
     const char16_t* units = text.getBuffer();
     const int32_t length = text.length();
-    ParenthesisPartners ownNotes;
-    ParenthesisPartners& partners = notes ? *notes : ownNotes;
+    BracketPartners& partners = *notes;
     for (int32_t position = from; position < length; ++position) {
         const char16_t c = units[position];
         if (isKeyWordCharacter(c)) return rangeFrom(position, skipWhile(units, position, length, isKeyWordCharacter));
@@ -154,16 +158,6 @@ TextRange DeclarationScanner::protocolDeclaration(const Text& text, int32_t from
 
 namespace {
 
-// The ">" that closes the "<" at `open`, nesting counted, or -1.
-int32_t closingAngleBracket(const char16_t* units, int32_t open, int32_t length) {
-    int64_t depth = 0;
-    for (int32_t position = open; position < length; ++position) {
-        if (units[position] == u'<') ++depth;
-        if (units[position] == u'>' && --depth == 0) return position;
-    }
-    return -1;
-}
-
 // The end of a protocol list "<[^<>]+>" at `open`, or -1.
 int32_t protocolListEnd(const char16_t* units, int32_t open, int32_t length) {
     if (open >= length || units[open] != u'<') return -1;
@@ -185,7 +179,8 @@ bool takeProtocolList(const char16_t* units, int32_t open, int32_t length, Decla
 }
 
 // The superclass part from `position`; the head grows by what it reads.
-void takeSuperclass(const char16_t* units, int32_t position, int32_t length, DeclarationScanner::ClassHead& head) {
+void takeSuperclass(const char16_t* units, int32_t position, int32_t length, DeclarationScanner::ClassHead& head,
+                    BracketPartners& notes) {
     position = skipSpaces(units, position, length);
     if (position >= length || units[position] != u':') return;
     position = skipSpaces(units, position + 1, length);
@@ -194,7 +189,7 @@ void takeSuperclass(const char16_t* units, int32_t position, int32_t length, Dec
     const int32_t afterSuper = skipSpaces(units, superEnd, length);
     head.head.length = afterSuper - head.head.start;
     if (afterSuper < length && units[afterSuper] == u'<') {
-        const int32_t close = closingAngleBracket(units, afterSuper, length);
+        const int32_t close = closingBracket(units, afterSuper, length, u'<', u'>', notes);
         if (close >= 0 && std::find(units + afterSuper, units + close, u'*') != units + close) {
             head.head.length = close + 1 - head.head.start;
             takeProtocolList(units, close + 1, length, head);
@@ -206,7 +201,11 @@ void takeSuperclass(const char16_t* units, int32_t position, int32_t length, Dec
 
 }  // namespace
 
-DeclarationScanner::ClassHead DeclarationScanner::classHead(const Text& text, int32_t from) {
+DeclarationScanner::ClassHead DeclarationScanner::classHead(const Text& text, int32_t from, BracketPartners* notes) {
+    if (!notes) {
+        BracketPartners ownNotes;
+        return classHead(text, from, &ownNotes);
+    }
     const char16_t* units = text.getBuffer();
     const int32_t length = text.length();
     ClassHead head;
@@ -218,7 +217,7 @@ DeclarationScanner::ClassHead DeclarationScanner::classHead(const Text& text, in
 
     const int32_t listStart = skipSpaces(units, position, length);
     if (listStart < length && units[listStart] == u'<') {
-        const int32_t close = closingAngleBracket(units, listStart, length);
+        const int32_t close = closingBracket(units, listStart, length, u'<', u'>', *notes);
         if (close < 0) return head;
         const int32_t next = skipSpaces(units, close + 1, length);
         if (next >= length || (units[next] != u'(' && units[next] != u':')) {
@@ -236,7 +235,7 @@ DeclarationScanner::ClassHead DeclarationScanner::classHead(const Text& text, in
         if (wordEnd > position + 1 && wordEnd < length && units[wordEnd] == u')') {
             head.category = rangeFrom(position + 1, wordEnd);
             head.head.length = wordEnd + 1 - from;
-            if (!takeProtocolList(units, wordEnd + 1, length, head)) takeSuperclass(units, wordEnd + 1, length, head);
+            if (!takeProtocolList(units, wordEnd + 1, length, head)) takeSuperclass(units, wordEnd + 1, length, head, *notes);
             return head;
         }
     }
@@ -246,7 +245,7 @@ DeclarationScanner::ClassHead DeclarationScanner::classHead(const Text& text, in
         if (close < length && units[close] == u')') takeProtocolList(units, close + 1, length, head);
         return head;
     }
-    takeSuperclass(units, position, length, head);
+    takeSuperclass(units, position, length, head, *notes);
     return head;
 }
 
@@ -297,15 +296,15 @@ TextRange DeclarationScanner::methodName(const Text& text, int32_t from) {
 TextRange DeclarationScanner::methodParameters(const Text& text, int32_t from) {
     const char16_t* units = text.getBuffer();
     const int32_t length = text.length();
-    for (int32_t position = from; position < length; ++position) {
+    for (int32_t position = from;; ++position) {
+        while (position < length && units[position] != u';' && units[position] != u'%') ++position;
+        if (position >= length) return TextRange{};
         if (units[position] == u';') return rangeFrom(from, position + 1);
-        if (units[position] != u'%') continue;
         if (markerEnd(units, position, length, k_codeDataPrefix) >= 0) return rangeFrom(from, position + 1);
         int32_t end = markerEnd(units, position, length, k_stringDataPrefix);
         if (end < 0) end = markerEnd(units, position, length, k_arrayDataPrefix);
         if (end >= 0) position = end - 1;
     }
-    return TextRange{};
 }
 
 int32_t DeclarationScanner::declarationEnd(const Text& text, int32_t from) {
@@ -345,27 +344,33 @@ bool isPointerQualifier(std::u16string_view word) {
 }
 
 // The last word of the first innermost group that begins with "^" or "*"
-// and holds an identifier, or an empty range.
-TextRange blockOrFunctionPointerName(const char16_t* units, int32_t start, int32_t end) {
+// and holds an identifier, or an empty range; `lastPointer` receives the
+// position of the last "*" or ">" read (-1: none), the whole declaration
+// being read when there is no such group.
+TextRange blockOrFunctionPointerName(const char16_t* units, int32_t start, int32_t end, int32_t& lastPointer) {
+    lastPointer = -1;
     int32_t open = -1;
     for (int32_t position = start; position < end; ++position) {
-        if (units[position] == u'(') {
+        const char16_t unit = units[position];
+        if (unit == u'*' || unit == u'>') {
+            lastPointer = position;
+        } else if (unit == u'(') {
             open = position;
-            continue;
-        }
-        if (units[position] != u')') continue;
-        const int32_t close = position;
-        const int32_t first = open < 0 ? close : skipWhile(units, open + 1, close, isBlank);
-        open = -1;
-        if (first >= close || (units[first] != u'^' && units[first] != u'*')) continue;
-        for (int32_t word = first; word < close;) {
-            if (!DeclarationScanner::isNameCharacter(units[word])) {
-                ++word;
-                continue;
+        } else if (unit == u')' && open >= 0) {
+            const int32_t close = position;
+            const int32_t first = skipWhile(units, open + 1, close, isBlank);
+            open = -1;
+            if (first >= close || (units[first] != u'^' && units[first] != u'*')) continue;
+            for (int32_t word = first; word < close;) {
+                if (!DeclarationScanner::isNameCharacter(units[word])) {
+                    ++word;
+                    continue;
+                }
+                if (!isDigit(units[word])) return lastWord(units, first, close);
+                word = skipWhile(units, word, close, DeclarationScanner::isNameCharacter);
             }
-            const int32_t wordEnd = skipWhile(units, word, close, DeclarationScanner::isNameCharacter);
-            if (!isDigit(units[word])) return lastWord(units, first, close);
-            word = wordEnd;
+        } else if (unit == u')') {
+            open = -1;
         }
     }
     return TextRange{};
@@ -414,13 +419,19 @@ int32_t endWithoutTrailingParts(const char16_t* units, int32_t start, int32_t en
 
 TextRange DeclarationScanner::declaratorName(const Text& text, int32_t start, int32_t end) {
     const char16_t* units = text.getBuffer();
-    const TextRange block = blockOrFunctionPointerName(units, start, end);
+    int32_t lastPointer = -1;
+    const TextRange block = blockOrFunctionPointerName(units, start, end, lastPointer);
     if (!block.isEmpty()) return block;
     end = endWithoutTrailingParts(units, start, end);
-    int32_t lastPointer = end;
-    while (lastPointer > start && units[lastPointer - 1] != u'*' && units[lastPointer - 1] != u'>') --lastPointer;
-    if (lastPointer == start) return lastWord(units, start, end);
-    for (int32_t word = lastPointer; word < end;) {
+    // The last "*" or ">" of what is left: the one read, unless it lay in a
+    // part taken off the end.
+    if (lastPointer >= end) {
+        lastPointer = end - 1;
+        while (lastPointer >= start && units[lastPointer] != u'*' && units[lastPointer] != u'>') --lastPointer;
+        if (lastPointer < start) lastPointer = -1;
+    }
+    if (lastPointer < 0) return lastWord(units, start, end);
+    for (int32_t word = lastPointer + 1; word < end;) {
         if (!isNameCharacter(units[word])) {
             ++word;
             continue;

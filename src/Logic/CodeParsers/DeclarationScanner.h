@@ -25,7 +25,7 @@
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/Helpers/TextRange.h"
 
-struct ParenthesisPartners;
+struct BracketPartners;
 
 class DeclarationScanner final {
 public:
@@ -44,7 +44,7 @@ public:
     // again later, so that text full of unclosed "(" stays linear; the result
     // is the same with or without them. Not an ICU pattern: ICU cannot count
     // nesting.
-    static TextRange keyWord(const Text& text, int32_t from, ParenthesisPartners* notes = nullptr);
+    static TextRange keyWord(const Text& text, int32_t from, BracketPartners* notes = nullptr);
 
     // "^[ ]*[<%][^%<>]+[>%]", giving the range of the operand without the
     // spaces in front of it: the operand of an import must follow its keyword.
@@ -82,7 +82,8 @@ public:
     // - a superclass part: spaces, ":", spaces, the superclass's name and the
     //   spaces after it, then its type arguments (a "<...>" holding "*") and
     //   after them, or directly, a protocol list "<[^<>]+>".
-    static ClassHead classHead(const Text& text, int32_t from);
+    // Given notes, nested angle brackets are looked up as in keyWord.
+    static ClassHead classHead(const Text& text, int32_t from, BracketPartners* notes = nullptr);
 
     // "(?<!%)[@A-Za-z0-9_$]+"
     static TextRange name(const Text& text, int32_t from);

@@ -304,7 +304,7 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     PreprocessedSourceCode block{
         blockText->length() >= 2 ? Text(*blockText, 1, blockText->length() - 2) : Text(),
         state.sourceCodeInfo->metaMarkers};
-    SourceCodePreprocessor::processCodeBlocksInCode(block);
+    if (block.sourceCode->indexOf(u'{') >= 0) SourceCodePreprocessor::processCodeBlocksInCode(block);
     SourceCodePreprocessor::normalizeText(block);
 
     // The block's text becomes the work buffer for its walk; the file's buffer

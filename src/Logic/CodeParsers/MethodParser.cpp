@@ -412,22 +412,15 @@ Text reducedParameterText(const char16_t* units, int32_t length) {
 
 std::shared_ptr<MethodModel> MethodParser::parseFrom(CodeParseState& state, const Text& keyWord) {
     auto model = std::make_shared<MethodModel>();
-    // The sign goes first: a method without return type has nothing else in
-    // front of its first selector word ("-init").
-    WorkCodeBuffer keyWordCopy(keyWord);
-    keyWordCopy.consumeTo(1);
-    Text name = extractMethodNameFromBuffer(keyWordCopy).value_or(Text());
+    // The first selector word is read in place, behind the sign: a method
+    // without return type has nothing else in front of it ("-init").
+    const TextRange firstWord = DeclarationScanner::methodName(keyWord, 1);
     const Text parameters = extractMethodParametersFromBuffer(state);
-    name.append(parameters);
+    Text name;
+    name.append(keyWord, firstWord.start, firstWord.length).append(parameters);
     model->name = std::move(name);
     model->parametersCount = parametersCountInMethodParameters(parameters);
     return model;
-}
-
-OptionalText MethodParser::extractMethodNameFromBuffer(WorkCodeBuffer& keyWord) {
-    const TextRange found = DeclarationScanner::methodName(keyWord.text(), keyWord.offset());
-    if (found.isEmpty()) return std::nullopt;
-    return keyWord.cut(found);
 }
 
 Text MethodParser::extractMethodParametersFromBuffer(CodeParseState& state) {

@@ -26,18 +26,15 @@
 
 class CodeParseState;
 class MethodModel;
-class WorkCodeBuffer;
 
 class MethodParser final {
 public:
     MethodParser() = delete;
 
+    // The first selector word is the run of characters other than " ", "(",
+    // ")", ";" and "*" that ends the keyword, its sign aside.
     static std::shared_ptr<MethodModel> parseFrom(CodeParseState& state, const Text& keyWord);
 
-    // The run of characters other than " ", "(", ")", ";", "*" that ends the
-    // keyword copy, cut from it; parseFrom hands the copy over without its
-    // sign.
-    static OptionalText extractMethodNameFromBuffer(WorkCodeBuffer& keyWord);
     // Cuts the front of the buffer up to and including the end of the
     // parameter text (DeclarationScanner::methodParameters) and returns it
     // reduced by onlyParameterNamesFrom; empty when there is no end (nothing

@@ -30,12 +30,13 @@ class ParsedSourceFile;
 // without ";", an attribute keyword before an unclosed "("): each would scan
 // the whole tail again, and a file full of them would take quadratic time.
 // These notes describe one buffer's text only and travel with it.
-// The closing parenthesis of every "(" in one stretch of a text, [from, to],
-// as the scan for a method's nested return type found them (-1: none before
-// the end of the text). A later scan from a "(" inside the stretch looks its
-// partner up instead of reading the stretch again. `pending` is that scan's
-// scratch stack.
-struct ParenthesisPartners {
+// The closing bracket of every opening one in one stretch of a text,
+// [from, to], as a scan for a nested group found them (-1: none before the
+// end of the text): a method's return type, a class head's generic list or
+// type arguments. A later scan from an opening bracket inside the stretch
+// looks its partner up instead of reading the stretch again. `pending` is that
+// scan's scratch stack.
+struct BracketPartners {
     int32_t from = 0;
     int32_t to = -1;
     std::vector<int32_t> opens;  // ascending
@@ -50,8 +51,10 @@ struct WorkCodeBufferNotes {
     int32_t noParametersEndFrom = INT32_MAX;
     // From here on no property or instance-variable declaration ends.
     int32_t noDeclarationEndFrom = INT32_MAX;
-    // What the keyword scans have found out about nested return types.
-    ParenthesisPartners returnTypeParentheses;
+    // What the keyword scans have found out about nested return types, and
+    // the class head scans about nested angle brackets.
+    BracketPartners returnTypeParentheses;
+    BracketPartners angleBrackets;
     // Built when a parenthesis search first finds nothing: from then on every
     // search is a descent of the index instead of a scan to the end.
     std::unique_ptr<BlockSearchIndex> parenthesisIndex;

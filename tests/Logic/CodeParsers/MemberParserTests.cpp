@@ -95,9 +95,11 @@ TEST(MethodParser, HeadsAsWritten) {
 TEST(MethodParser, FirstSelectorWordEndsTheKeyWord) {
     for (const auto& [keyWord, word] : std::vector<std::pair<const char16_t*, const char*>>{
              {u"- (void)greetPerson", "greetPerson"}, {u"+(id)shared", "shared"}, {u"- (void)  greet", "greet"},
-             {u"- (Text *)name", "name"}, {u"- (void)", "~"}}) {
-        WorkCodeBuffer copy{Text(keyWord)};
-        EXPECT_EQ(word, utf8(MethodParser::extractMethodNameFromBuffer(copy)));
+             {u"- (Text *)name", "name"}, {u"- (void)", ""}, {u"-init", "init"}, {u"- init", "init"},
+             {u"+ (void (^)(int))handler", "handler"}}) {
+        CodeParseState state;
+        state.workCodeBuffer = WorkCodeBuffer(Text(u";"));
+        EXPECT_EQ(word, utf8(MethodParser::parseFrom(state, Text(keyWord))->name));
     }
 }
 

@@ -39,7 +39,7 @@ TEST(WorkCodeBuffer, CutConsumesUpToTheEndOfTheRange) {
 // failures and all, answers as its scanner does from the current offset.
 TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
     testsupport::RandomText random({u"(", u")", u"'", u"\\", u";", u"%", u"*", u" ", u"a", u"-", u"+", u"%__AGCB__N0%",
-                                    u"%__AGSP__N1%", u"__AGCB__N2%"},
+                                    u"%__AGSP__N1%", u"__AGCB__N2%", u"<", u">", u":"},
                                    5);
     for (int round = 0; round < 3000; ++round) {
         const Text text = random.next(40);
@@ -54,6 +54,13 @@ TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
             ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state))
                 << testsupport::printable(text) << " from " << offset;
             ASSERT_EQ(DeclarationScanner::declarationEnd(text, offset), WorkBufferSearch::declarationEnd(state));
+            // Class heads with the notes of the buffer.
+            const DeclarationScanner::ClassHead fresh = DeclarationScanner::classHead(text, offset);
+            const DeclarationScanner::ClassHead noted =
+                DeclarationScanner::classHead(text, offset, &state.workCodeBufferNotes.angleBrackets);
+            ASSERT_TRUE(fresh.head == noted.head && fresh.protocols == noted.protocols && fresh.category == noted.category &&
+                        fresh.parenthesesAfterName == noted.parenthesesAfterName)
+                << testsupport::printable(text) << " from " << offset;
             // The block search may start a little behind the offset.
             const int32_t from = offset + step(random.engine());
             ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, from, u'(', u')'),

@@ -23,39 +23,57 @@ int32_t skipSpaces(const char16_t* units, int32_t position, int32_t length) {
     return position;
 }
 
-// The closer that closes the opener at `open`, counting nesting, or -1. A
-// flat group ends at the first bracket of the pair after it; for a nested one
-// every opener met is kept in the notes with its partner, since the stretch
-// read is what a later scan from inside it would read again.
+// The closer that closes the opener at `open`, counting nesting, or -1, and
+// whether the group holds `mark` (a "*" in type arguments). A flat group ends
+// at the first bracket of the pair after it; for a nested one every opener met
+// is kept in the notes with its partner and mark, since the stretch read is
+// what a later scan from inside it would read again. A group holds the mark
+// when one of its own units or one of its inner groups does.
 int32_t closingBracket(const char16_t* units, int32_t open, int32_t length, char16_t opener, char16_t closer,
-                       BracketPartners& notes) {
+                       char16_t mark, BracketPartners& notes, bool& holdsMark) {
+    holdsMark = false;
     if (open >= notes.from && open <= notes.to) {
         const auto found = std::lower_bound(notes.opens.begin(), notes.opens.end(), open);
-        if (found != notes.opens.end() && *found == open) return notes.closes[size_t(found - notes.opens.begin())];
+        if (found != notes.opens.end() && *found == open) {
+            const size_t index = size_t(found - notes.opens.begin());
+            holdsMark = notes.holdsMark[index] != 0;
+            return notes.closes[index];
+        }
     }
     int32_t position = open + 1;
-    while (position < length && units[position] != opener && units[position] != closer) ++position;
+    for (; position < length && units[position] != opener && units[position] != closer; ++position) {
+        if (units[position] == mark) holdsMark = true;
+    }
     if (position >= length) return -1;
     if (units[position] == closer) return position;
     notes.from = open;
     notes.opens.assign(1, open);
     notes.closes.assign(1, -1);
+    notes.holdsMark.assign(1, holdsMark ? 1 : 0);
     notes.pending.assign(1, 0);
     for (; position < length; ++position) {
-        if (units[position] == opener) {
+        const char16_t unit = units[position];
+        if (unit == opener) {
             notes.pending.push_back(notes.opens.size());
             notes.opens.push_back(position);
             notes.closes.push_back(-1);
-        } else if (units[position] == closer) {
-            notes.closes[notes.pending.back()] = position;
+            notes.holdsMark.push_back(0);
+        } else if (unit == closer) {
+            const size_t closed = notes.pending.back();
+            notes.closes[closed] = position;
             notes.pending.pop_back();
             if (notes.pending.empty()) {
                 notes.to = position;
+                holdsMark = notes.holdsMark[closed] != 0;
                 return position;
             }
+            if (notes.holdsMark[closed]) notes.holdsMark[notes.pending.back()] = 1;
+        } else if (unit == mark) {
+            notes.holdsMark[notes.pending.back()] = 1;
         }
     }
     notes.to = length - 1;
+    holdsMark = notes.holdsMark.front() != 0;
     return -1;
 }
 
@@ -65,7 +83,9 @@ int32_t methodHeadEnd(const char16_t* units, int32_t from, int32_t sign, int32_t
     const int32_t afterSign = skipWhile(units, sign + 1, length, isBlank);
     if (afterSign >= length) return -1;
     if (units[afterSign] == u'(') {
-        const int32_t close = closingBracket(units, afterSign, length, u'(', u')', notes);
+        // The opener as the mark: a return type has nothing to look out for.
+        bool unused = false;
+        const int32_t close = closingBracket(units, afterSign, length, u'(', u')', /*mark=*/u'(', notes, unused);
         if (close < 0 || close == afterSign + 1) return -1;
         const int32_t word = skipWhile(units, close + 1, length, isBlank);
         if (word >= length || !DeclarationScanner::isKeyWordCharacter(units[word])) return -1;
@@ -189,8 +209,9 @@ void takeSuperclass(const char16_t* units, int32_t position, int32_t length, Dec
     const int32_t afterSuper = skipSpaces(units, superEnd, length);
     head.head.length = afterSuper - head.head.start;
     if (afterSuper < length && units[afterSuper] == u'<') {
-        const int32_t close = closingBracket(units, afterSuper, length, u'<', u'>', notes);
-        if (close >= 0 && std::find(units + afterSuper, units + close, u'*') != units + close) {
+        bool holdsPointer = false;
+        const int32_t close = closingBracket(units, afterSuper, length, u'<', u'>', /*mark=*/u'*', notes, holdsPointer);
+        if (close >= 0 && holdsPointer) {
             head.head.length = close + 1 - head.head.start;
             takeProtocolList(units, close + 1, length, head);
             return;
@@ -217,7 +238,8 @@ DeclarationScanner::ClassHead DeclarationScanner::classHead(const Text& text, in
 
     const int32_t listStart = skipSpaces(units, position, length);
     if (listStart < length && units[listStart] == u'<') {
-        const int32_t close = closingBracket(units, listStart, length, u'<', u'>', *notes);
+        bool holdsPointer = false;
+        const int32_t close = closingBracket(units, listStart, length, u'<', u'>', /*mark=*/u'*', *notes, holdsPointer);
         if (close < 0) return head;
         const int32_t next = skipSpaces(units, close + 1, length);
         if (next >= length || (units[next] != u'(' && units[next] != u':')) {

@@ -32,15 +32,17 @@ class ParsedSourceFile;
 // These notes describe one buffer's text only and travel with it.
 // The closing bracket of every opening one in one stretch of a text,
 // [from, to], as a scan for a nested group found them (-1: none before the
-// end of the text): a method's return type, a class head's generic list or
-// type arguments. A later scan from an opening bracket inside the stretch
-// looks its partner up instead of reading the stretch again. `pending` is that
-// scan's scratch stack.
+// end of the text), and whether its group holds the character the scan looks
+// out for (a "*" in a superclass's type arguments): a method's return type, a
+// class head's generic list or type arguments. A later scan from an opening
+// bracket inside the stretch looks it up instead of reading the stretch
+// again. `pending` is that scan's scratch stack.
 struct BracketPartners {
     int32_t from = 0;
     int32_t to = -1;
     std::vector<int32_t> opens;  // ascending
     std::vector<int32_t> closes;
+    std::vector<uint8_t> holdsMark;
     std::vector<size_t> pending;
 };
 

@@ -452,6 +452,7 @@ TEST(HeaderSectionParser, HostileInput) {
     EXPECT_EQ("C:A[]{}", parsed(repeated(u"@interface A <x ", 50000).append(u"@end")));
     EXPECT_EQ("C:A<x>[]{}", parsed(repeated(u"@interface A <x ", 50000).append(u"> @end")));
     EXPECT_EQ("C:A[]{}", parsed(repeated(u"@interface A : B<x ", 50000).append(u"@end")));
+    EXPECT_EQ("", parsed(repeated(u"@interface A : B<", 50000).append(repeated(u">", 50000))));
     EXPECT_EQ("", parsed(repeated(u"@protocol(", 50000)));
     EXPECT_EQ("C:A[]{}", parsed(repeated(u"KL_ATTRIBUTE ( ", 50000).append(u"@interface A @end")));
     EXPECT_EQ("C:A[]{} props(x{})", parsed(repeated(u"KL_ATTRIBUTE x( ", 50000).append(u"@interface A @property int x; @end")));

@@ -23,29 +23,12 @@ int32_t skipSpaces(const char16_t* units, int32_t position, int32_t length) {
     return position;
 }
 
-// The closer that closes the opener at `open`, counting nesting, or -1, and
-// whether the group holds `mark` (a "*" in type arguments). A flat group ends
-// at the first bracket of the pair after it; for a nested one every opener met
-// is kept in the notes with its partner and mark, since the stretch read is
-// what a later scan from inside it would read again. A group holds the mark
-// when one of its own units or one of its inner groups does.
-int32_t closingBracket(const char16_t* units, int32_t open, int32_t length, char16_t opener, char16_t closer,
-                       char16_t mark, BracketPartners& notes, bool& holdsMark) {
-    holdsMark = false;
-    if (open >= notes.from && open <= notes.to) {
-        const auto found = std::lower_bound(notes.opens.begin(), notes.opens.end(), open);
-        if (found != notes.opens.end() && *found == open) {
-            const size_t index = size_t(found - notes.opens.begin());
-            holdsMark = notes.holdsMark[index] != 0;
-            return notes.closes[index];
-        }
-    }
-    int32_t position = open + 1;
-    for (; position < length && units[position] != opener && units[position] != closer; ++position) {
-        if (units[position] == mark) holdsMark = true;
-    }
-    if (position >= length) return -1;
-    if (units[position] == closer) return position;
+// The nested group at `open`, read from its first inner opener at
+// `position` on, every opener met kept in the notes with its partner and
+// mark: the stretch read is what a later scan from inside it would read again.
+// A group holds the mark when one of its own units or inner groups does.
+int32_t nestedClosingBracket(const char16_t* units, int32_t open, int32_t position, int32_t length, char16_t opener,
+                             char16_t closer, char16_t mark, BracketPartners& notes, bool& holdsMark) {
     notes.from = open;
     notes.opens.assign(1, open);
     notes.closes.assign(1, -1);
@@ -75,6 +58,30 @@ int32_t closingBracket(const char16_t* units, int32_t open, int32_t length, char
     notes.to = length - 1;
     holdsMark = notes.holdsMark.front() != 0;
     return -1;
+}
+
+// The closer that closes the opener at `open`, counting nesting, or -1, and
+// whether the group holds `mark` (a "*" in type arguments). A flat group ends
+// at the first bracket of the pair after it; a nested one inside a stretch
+// the notes keep is looked up there.
+int32_t closingBracket(const char16_t* units, int32_t open, int32_t length, char16_t opener, char16_t closer,
+                       char16_t mark, BracketPartners& notes, bool& holdsMark) {
+    holdsMark = false;
+    if (open >= notes.from && open <= notes.to) {
+        const auto found = std::lower_bound(notes.opens.begin(), notes.opens.end(), open);
+        if (found != notes.opens.end() && *found == open) {
+            const size_t index = size_t(found - notes.opens.begin());
+            holdsMark = notes.holdsMark[index] != 0;
+            return notes.closes[index];
+        }
+    }
+    int32_t position = open + 1;
+    for (; position < length && units[position] != opener && units[position] != closer; ++position) {
+        if (units[position] == mark) holdsMark = true;
+    }
+    if (position >= length) return -1;
+    if (units[position] == closer) return position;
+    return nestedClosingBracket(units, open, position, length, opener, closer, mark, notes, holdsMark);
 }
 
 // The end of a method head that starts at the sign at `sign` (see keyWord),
@@ -366,34 +373,29 @@ bool isPointerQualifier(std::u16string_view word) {
 }
 
 // The last word of the first innermost group that begins with "^" or "*"
-// and holds an identifier, or an empty range; `lastPointer` receives the
-// position of the last "*" or ">" read (-1: none), the whole declaration
-// being read when there is no such group.
-TextRange blockOrFunctionPointerName(const char16_t* units, int32_t start, int32_t end, int32_t& lastPointer) {
-    lastPointer = -1;
-    int32_t open = -1;
-    for (int32_t position = start; position < end; ++position) {
-        const char16_t unit = units[position];
-        if (unit == u'*' || unit == u'>') {
-            lastPointer = position;
-        } else if (unit == u'(') {
-            open = position;
-        } else if (unit == u')' && open >= 0) {
-            const int32_t close = position;
-            const int32_t first = skipWhile(units, open + 1, close, isBlank);
-            open = -1;
-            if (first >= close || (units[first] != u'^' && units[first] != u'*')) continue;
-            for (int32_t word = first; word < close;) {
-                if (!DeclarationScanner::isNameCharacter(units[word])) {
-                    ++word;
-                    continue;
-                }
-                if (!isDigit(units[word])) return lastWord(units, first, close);
-                word = skipWhile(units, word, close, DeclarationScanner::isNameCharacter);
-            }
-        } else if (unit == u')') {
-            open = -1;
+// and holds an identifier, or an empty range. Only a "(" whose first unit,
+// blanks aside, is "^" or "*" can open one, and it is innermost when the next
+// parenthesis closes it.
+TextRange blockOrFunctionPointerName(const char16_t* units, int32_t start, int32_t end) {
+    for (int32_t open = start; open < end; ++open) {
+        if (units[open] != u'(') continue;
+        const int32_t first = skipWhile(units, open + 1, end, isBlank);
+        if (first >= end || (units[first] != u'^' && units[first] != u'*')) continue;
+        int32_t close = first + 1;
+        while (close < end && units[close] != u'(' && units[close] != u')') ++close;
+        if (close >= end || units[close] != u')') {
+            open = close - 1;
+            continue;
         }
+        for (int32_t word = first; word < close;) {
+            if (!DeclarationScanner::isNameCharacter(units[word])) {
+                ++word;
+                continue;
+            }
+            if (!isDigit(units[word])) return lastWord(units, first, close);
+            word = skipWhile(units, word, close, DeclarationScanner::isNameCharacter);
+        }
+        open = close;
     }
     return TextRange{};
 }
@@ -441,18 +443,12 @@ int32_t endWithoutTrailingParts(const char16_t* units, int32_t start, int32_t en
 
 TextRange DeclarationScanner::declaratorName(const Text& text, int32_t start, int32_t end) {
     const char16_t* units = text.getBuffer();
-    int32_t lastPointer = -1;
-    const TextRange block = blockOrFunctionPointerName(units, start, end, lastPointer);
+    const TextRange block = blockOrFunctionPointerName(units, start, end);
     if (!block.isEmpty()) return block;
     end = endWithoutTrailingParts(units, start, end);
-    // The last "*" or ">" of what is left: the one read, unless it lay in a
-    // part taken off the end.
-    if (lastPointer >= end) {
-        lastPointer = end - 1;
-        while (lastPointer >= start && units[lastPointer] != u'*' && units[lastPointer] != u'>') --lastPointer;
-        if (lastPointer < start) lastPointer = -1;
-    }
-    if (lastPointer < 0) return lastWord(units, start, end);
+    int32_t lastPointer = end - 1;
+    while (lastPointer >= start && units[lastPointer] != u'*' && units[lastPointer] != u'>') --lastPointer;
+    if (lastPointer < start) return lastWord(units, start, end);
     for (int32_t word = lastPointer + 1; word < end;) {
         if (!isNameCharacter(units[word])) {
             ++word;

@@ -101,16 +101,16 @@ void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<Prep
     state.workCodeBuffer = WorkCodeBuffer(*sourceCodeInfo->sourceCode);
     processKeyWords(state);
     // Whatever is still open or pending is lost.
-    if (state.currentClass) discardElement(state, std::move(state.currentClass));
-    if (state.currentProtocol) discardElement(state, std::move(state.currentProtocol));
+    if (state.currentClass) discardElement(state, *state.currentClass);
+    if (state.currentProtocol) discardElement(state, *state.currentProtocol);
     for (const std::shared_ptr<AttributeModel>& attribute : state.currentAttributesList->attributeModels()) {
-        discardAttribute(state, attribute);
+        discardAttribute(state, *attribute);
     }
 }
 
-void HeaderSectionParser::discardElement(CodeParseState& /*state*/, std::shared_ptr<AnnotatedElementModel> /*element*/) {}
+void HeaderSectionParser::discardElement(CodeParseState& /*state*/, const AnnotatedElementModel& /*element*/) {}
 
-void HeaderSectionParser::discardAttribute(CodeParseState& /*state*/, std::shared_ptr<AttributeModel> /*attribute*/) {}
+void HeaderSectionParser::discardAttribute(CodeParseState& /*state*/, const AttributeModel& /*attribute*/) {}
 
 void HeaderSectionParser::processKeyWords(CodeParseState& state) {
     // The keyword is read where it stands; a text is made only for a method.
@@ -200,7 +200,7 @@ void HeaderSectionParser::processAttributeWithCodeParseState(CodeParseState& sta
     std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
     if (!attribute) return;
     if (!DeclarationScanner::isIdentifier(attribute->classType)) {
-        discardAttribute(state, std::move(attribute));
+        discardAttribute(state, *attribute);
         return;
     }
     state.currentAttributesList->addAttributeModel(attribute);
@@ -216,7 +216,7 @@ void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodePars
     }
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);
-    if (state.currentClass) discardElement(state, std::exchange(state.currentClass, nullptr));
+    if (state.currentClass) discardElement(state, *state.currentClass);
     state.currentClass = std::move(model);
 }
 
@@ -229,7 +229,7 @@ void HeaderSectionParser::processProtocolWithCodeParseState(CodeParseState& stat
     handPendingImports(state, *model);
     // A protocol still current was never added: a forward declaration, or
     // one left without its "@end".
-    if (state.currentProtocol) discardElement(state, std::exchange(state.currentProtocol, nullptr));
+    if (state.currentProtocol) discardElement(state, *state.currentProtocol);
     state.currentProtocol = std::move(model);
 }
 
@@ -257,7 +257,7 @@ void HeaderSectionParser::processPropertyWithCodeParseState(CodeParseState& stat
     handPendingAttributes(state, *property);
     ProtocolModel* holder = memberHolder(state);
     if (!holder || !DeclarationScanner::isIdentifier(property->name)) {
-        discardElement(state, std::move(property));
+        discardElement(state, *property);
         return;
     }
     property->holder = holder;
@@ -269,7 +269,7 @@ void HeaderSectionParser::processMethodWithCodeParseState(CodeParseState& state,
     handPendingAttributes(state, *method);
     ProtocolModel* holder = memberHolder(state);
     if (!holder || !hasIdentifierSelector(*method)) {
-        discardElement(state, std::move(method));
+        discardElement(state, *method);
         return;
     }
     method->holder = holder;
@@ -326,7 +326,7 @@ void HeaderSectionParser::processFieldWithCodeParseState(CodeParseState& state) 
     std::shared_ptr<FieldModel> field = FieldParser::parseFrom(state);
     handPendingAttributes(state, *field);
     if (!DeclarationScanner::isIdentifier(field->name)) {
-        discardElement(state, std::move(field));
+        discardElement(state, *field);
         return;
     }
     field->holder = state.currentClass.get();

@@ -79,10 +79,11 @@ public:
     static void processImportWithCodeParseState(CodeParseState& state);
 
 private:
-    // The one way out for an element read but recorded nowhere, with the
-    // attributes it took, and for an attribute left out.
-    static void discardElement(CodeParseState& state, std::shared_ptr<AnnotatedElementModel> element);
-    static void discardAttribute(CodeParseState& state, std::shared_ptr<AttributeModel> attribute);
+    // Every element read but recorded nowhere passes here just before it is
+    // dropped, with the attributes it took, and so does every attribute left
+    // out: the one place to tell of a lost annotation.
+    static void discardElement(CodeParseState& state, const AnnotatedElementModel& element);
+    static void discardAttribute(CodeParseState& state, const AttributeModel& attribute);
 
     static void processKeyWords(CodeParseState& state);
     // processKeyWord for the keyword at `range` of `source`, read in place.

@@ -77,10 +77,6 @@ std::vector<Text> splitOutsideParenthesisBlocks(const Text& text) {
     return parts;
 }
 
-bool isMarkerCharacter(char16_t unit) {
-    return unit == u'%' || unit == u'_' || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
-}
-
 // Full expansion, done in one scan when every marker met is a distinct entry
 // of the table whose fragment is not empty and neither begins nor ends with
 // a character a marker may hold. Then no fragment joins its neighbours into a
@@ -114,8 +110,8 @@ OptionalText expandedSimply(const Text& text, const MetaMarkersContainer& table)
             continue;
         }
         const Text* fragment = table.storedDataForMetaMarker(*frame.text, marker.start, marker.length);
-        if (!fragment || fragment->isEmpty() || isMarkerCharacter(fragment->charAt(0)) ||
-            isMarkerCharacter(fragment->charAt(fragment->length() - 1)) || frames.size() > kDeepest) {
+        if (!fragment || fragment->isEmpty() || DeclarationScanner::isMarkerCharacter(fragment->charAt(0)) ||
+            DeclarationScanner::isMarkerCharacter(fragment->charAt(fragment->length() - 1)) || frames.size() > kDeepest) {
             return std::nullopt;
         }
         if (used.size() < 16) {

@@ -140,6 +140,10 @@ public:
                c == u'$';
     }
     static bool isNameOrAtCharacter(char16_t c) { return isNameCharacter(c) || c == u'@'; }
+    // The characters a meta marker is made of.
+    static bool isMarkerCharacter(char16_t c) {
+        return c == u'%' || c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    }
     // Name characters, not beginning with a digit, at least one: what may
     // stand in a generated name.
     static bool isIdentifier(const char16_t* units, int32_t length);

@@ -11,14 +11,6 @@ TextRange WorkBufferSearch::keyWord(CodeParseState& state) {
     return DeclarationScanner::keyWord(buffer.text(), buffer.offset(), &state.workCodeBufferNotes.returnTypeParentheses);
 }
 
-namespace {
-
-// The characters of a meta marker: a start on any other character lies inside
-// no marker.
-bool isMarkerCharacter(char16_t c) { return c == u'%' || c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
-
-}  // namespace
-
 TextRange WorkBufferSearch::methodParameters(CodeParseState& state) {
     const WorkCodeBuffer& buffer = state.workCodeBuffer;
     WorkCodeBufferNotes& notes = state.workCodeBufferNotes;
@@ -28,7 +20,7 @@ TextRange WorkBufferSearch::methodParameters(CodeParseState& state) {
     // parsers search, the offset is never inside a marker.)
     const int32_t offset = buffer.offset();
     if (offset >= notes.noParametersEndFrom &&
-        (offset >= buffer.text().length() || !isMarkerCharacter(buffer.text().charAt(offset)))) {
+        (offset >= buffer.text().length() || !DeclarationScanner::isMarkerCharacter(buffer.text().charAt(offset)))) {
         return {};
     }
     const TextRange found = DeclarationScanner::methodParameters(buffer.text(), offset);

@@ -24,12 +24,6 @@ class ClassModel;
 class ProtocolModel;
 class ParsedSourceFile;
 
-// What the parsers' searches have learnt about the rest of the work buffer.
-// The searches that may find nothing are the ones a parser can repeat from a
-// little further on without consuming anything in between (a declaration
-// without ";", an attribute keyword before an unclosed "("): each would scan
-// the whole tail again, and a file full of them would take quadratic time.
-// These notes describe one buffer's text only and travel with it.
 // The closing bracket of every opening one in one stretch of a text,
 // [from, to], as a scan for a nested group found them (-1: none before the
 // end of the text), and whether its group holds the character the scan looks
@@ -46,6 +40,12 @@ struct BracketPartners {
     std::vector<size_t> pending;
 };
 
+// What the parsers' searches have learnt about the rest of the work buffer.
+// The searches that may find nothing are the ones a parser can repeat from a
+// little further on without consuming anything in between (a declaration
+// without ";", an attribute keyword before an unclosed "("): each would scan
+// the whole tail again, and a file full of them would take quadratic time.
+// These notes describe one buffer's text only and travel with it.
 struct WorkCodeBufferNotes {
     // From here on the text holds no end of a method's parameters. The offset
     // only grows, so a later search that starts past this point finds nothing

@@ -5,6 +5,7 @@
 
 #include <unicode/uchar.h>
 
+#include "Logic/CodeParsers/DeclarationScanner.h"
 #include "Logic/CodeParsers/WorkBufferSearch.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/MetaMarkersContainer.h"
@@ -76,10 +77,6 @@ std::vector<Text> splitOutsideParenthesisBlocks(const Text& text) {
     return parts;
 }
 
-bool isMarkerCharacter(char16_t unit) {
-    return unit == u'%' || unit == u'_' || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9');
-}
-
 // Full expansion, done in one scan when every marker met is a distinct entry
 // of the table whose fragment is not empty and neither begins nor ends with
 // a character a marker may hold. Then no fragment joins its neighbours into a
@@ -113,8 +110,8 @@ OptionalText expandedSimply(const Text& text, const MetaMarkersContainer& table)
             continue;
         }
         const Text* fragment = table.storedDataForMetaMarker(*frame.text, marker.start, marker.length);
-        if (!fragment || fragment->isEmpty() || isMarkerCharacter(fragment->charAt(0)) ||
-            isMarkerCharacter(fragment->charAt(fragment->length() - 1)) || frames.size() > kDeepest) {
+        if (!fragment || fragment->isEmpty() || DeclarationScanner::isMarkerCharacter(fragment->charAt(0)) ||
+            DeclarationScanner::isMarkerCharacter(fragment->charAt(fragment->length() - 1)) || frames.size() > kDeepest) {
             return std::nullopt;
         }
         if (used.size() < 16) {
@@ -141,7 +138,11 @@ OptionalText expandedSimply(const Text& text, const MetaMarkersContainer& table)
 
 std::shared_ptr<AttributeModel> AttributeDataParser::parseFrom(CodeParseState& state) {
     WorkCodeBuffer& buffer = state.workCodeBuffer;
-    const TextRange block = WorkBufferSearch::parenthesisBlock(state);
+    const char16_t* units = buffer.text().getBuffer();
+    int32_t open = buffer.offset();
+    while (open < buffer.text().length() && (units[open] == u' ' || units[open] == u'\t')) ++open;
+    if (open >= buffer.text().length() || units[open] != u'(') return nullptr;
+    const TextRange block = WorkBufferSearch::parenthesisBlock(state, open);
     if (block.isEmpty()) return nullptr;
     const Text inner(buffer.text().getBuffer() + block.start + 1, block.length - 2);
     buffer.consumeTo(block.end());
@@ -151,6 +152,10 @@ std::shared_ptr<AttributeModel> AttributeDataParser::parseFrom(CodeParseState& s
     model->classType = std::move(parameters.front());
     parameters.erase(parameters.begin());
     expandInPlace(parameters, state.sourceCodeInfo.get(), /*singlePass=*/false);
+    // A customizer of nothing but white space sets nothing.
+    std::erase_if(parameters, [](const Text& customizer) {
+        return DeclarationScanner::firstNonWhiteSpace(customizer, 0) < 0;
+    });
     model->objectCustomizers = std::move(parameters);
     return model;
 }

@@ -9,11 +9,13 @@
 // scratch table of its own before splitting at the commas, and puts them back
 // at once in single-pass mode, which steps over the file's markers. Those are
 // put back afterwards, in full mode with the file's table, so that nested
-// fragments come back too. The class type gets no such expansion.
+// fragments come back too. The class type gets no such expansion. Customizers
+// that are empty, blanks and line breaks aside, are not kept.
 //
-// The list is the first complete parenthesis block anywhere in the work
-// buffer, not only at its front; everything up to its ")" is consumed. A
-// buffer without a complete block gives no attribute and keeps its text.
+// The list must follow the keyword, blanks aside: a "(" further on belongs to
+// something else (the head of the declaration the annotation stands before).
+// Everything up to the list's ")" is consumed. A buffer that does not begin
+// with a complete block gives no attribute and keeps its text.
 #pragma once
 
 #include <memory>
@@ -29,8 +31,9 @@ class AttributeDataParser final {
 public:
     AttributeDataParser() = delete;
 
-    // The attribute of the first parenthesis block of the work buffer; null,
-    // with the buffer unchanged, when there is none.
+    // The attribute of the parenthesis block at the front of the work buffer
+    // (blanks in front of it aside); null, with the buffer unchanged, when
+    // there is none.
     static std::shared_ptr<AttributeModel> parseFrom(CodeParseState& state);
     // The list's inner text split at the commas outside parentheses, each
     // part trimmed.

@@ -1,9 +1,18 @@
 // Reads the head of a class declaration (the text after "@interface" or
 // "@implementation") from the front of the work buffer into a new class model:
-// the steps of ProtocolParser, then the category name from what is left of
-// the head copy. The category must follow the name directly: "Person(Extras)"
-// names the category Extras, while in "Person (Extras)" the head ends at the
-// name and the parentheses stay in the work buffer.
+// its name, the protocols it adopts and its category, by the rules of
+// DeclarationScanner::classHead. A class head records the protocol list that
+// follows its name, its category or extension parentheses, or its superclass
+// ("@interface Person () <Storable>" adopts Storable), and steps over generic
+// parameter lists and a superclass's type arguments ("@interface Box<T> :
+// Array<Text *> <Copying>" adopts Copying). The category must follow the name
+// (or its generic list) directly: "Person(Extras)" names the category Extras,
+// while in "Person (Extras)" there is none.
+//
+// The head is copied into the model's modelDeclarationForParser and read by
+// the ranges the scanner found; what follows the last part read stays in the
+// field. A keyword without a head after it gives a model with an absent name
+// and protocol list, read from an empty head.
 #pragma once
 
 #include <memory>
@@ -17,10 +26,20 @@ class ClassParser : public ProtocolParser {
 public:
     ClassParser() = delete;
 
+    // A head as read: the model, and whether the head is the class's primary
+    // declaration, one with neither category nor extension parentheses
+    // ("@interface Foo<T> : NSObject" is, "@interface Foo<T> ()" is not).
+    struct Head {
+        std::shared_ptr<ClassModel> model;
+        bool isPrimaryDeclaration = false;
+    };
+
+    static Head parseHeadFrom(CodeParseState& state);
     static std::shared_ptr<ClassModel> parseFrom(CodeParseState& state);
     static std::shared_ptr<ClassModel> parseFrom(CodeParseState& state, std::shared_ptr<ClassModel> model);
 
-    // The word in the first "(word)" of the head copy, which is cut up to it;
-    // absent when there is none.
-    static OptionalText extractCategoryNameFromBuffer(WorkCodeBuffer& head);
+private:
+    // Fills the model from the head at the front of the work buffer, which
+    // loses the head; true for a primary declaration.
+    static bool fill(CodeParseState& state, ClassModel& model);
 };

@@ -1,13 +1,11 @@
 // Reads an instance-variable declaration inside an instance-variable block
-// into a new field model, named like a property by the word directly before
-// the declaration's ";" ("Text *_nickname;" gives "_nickname"; "int a, b;"
-// gives "b"). The header section parser has already cut the declaration's
-// first word as its keyword.
+// into a new field model, named like a property by its declarator
+// (DeclaratorParser): "Text *_nickname;" gives "_nickname", "int a, b;" gives
+// "b", "unsigned flags : 2;" gives "flags". The header section parser has
+// already cut the declaration's first word as its keyword.
 #pragma once
 
 #include <memory>
-
-#include "APIExtensions/ExtendedAPI.h"
 
 class CodeParseState;
 class FieldModel;
@@ -17,6 +15,4 @@ public:
     FieldParser() = delete;
 
     static std::shared_ptr<FieldModel> parseFrom(CodeParseState& state);
-    // The same cut as PropertyParser::extractPropertyNameFromBuffer.
-    static OptionalText extractFieldNameFromBuffer(CodeParseState& state);
 };

@@ -10,6 +10,7 @@
 #include "Logic/CodeParsers/MethodParser.h"
 #include "Logic/CodeParsers/PropertyParser.h"
 #include "Logic/CodeParsers/ProtocolParser.h"
+#include "Logic/CodeParsers/WorkBufferSearch.h"
 #include "Logic/CodeTransformators/SourceCodePreprocessor.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
@@ -52,6 +53,17 @@ ProtocolModel* memberHolder(const CodeParseState& state) {
     return state.isProtocolMode ? state.currentProtocol.get() : state.currentClass.get();
 }
 
+// The method's first selector word is an identifier. The name is that word
+// followed by the reduced parameters, which hold only name characters and
+// colons: the part before the first colon is an identifier exactly when the
+// word is.
+bool hasIdentifierSelector(const MethodModel& method) {
+    if (!method.name.has_value()) return false;
+    const Text& name = *method.name;
+    const int32_t colon = name.indexOf(u':');
+    return DeclarationScanner::isIdentifier(name.getBuffer(), colon < 0 ? name.length() : colon);
+}
+
 }  // namespace
 
 void HeaderSectionParser::parseSourceCode(const OptionalText& text, ClassModelsContainer* classes,
@@ -88,14 +100,23 @@ void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<Prep
     // A copy: the preprocessed text itself is not consumed.
     state.workCodeBuffer = WorkCodeBuffer(*sourceCodeInfo->sourceCode);
     processKeyWords(state);
-    // Whatever is still open or pending goes with the state.
+    // Whatever is still open or pending is lost.
+    if (state.currentClass) discardElement(state, *state.currentClass);
+    if (state.currentProtocol) discardElement(state, *state.currentProtocol);
+    for (const std::shared_ptr<AttributeModel>& attribute : state.currentAttributesList->attributeModels()) {
+        discardAttribute(state, *attribute);
+    }
 }
+
+void HeaderSectionParser::discardElement(CodeParseState& /*state*/, const AnnotatedElementModel& /*element*/) {}
+
+void HeaderSectionParser::discardAttribute(CodeParseState& /*state*/, const AttributeModel& /*attribute*/) {}
 
 void HeaderSectionParser::processKeyWords(CodeParseState& state) {
     // The keyword is read where it stands; a text is made only for a method.
     for (;;) {
         WorkCodeBuffer& buffer = state.workCodeBuffer;
-        const TextRange found = DeclarationScanner::keyWord(buffer.text(), buffer.offset());
+        const TextRange found = WorkBufferSearch::keyWord(state);
         if (found.isEmpty()) return;
         buffer.consumeTo(found.end());
         processKeyWord(buffer.text(), found, state);
@@ -124,8 +145,8 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
         return;
     }
     if (state.isFieldMode) {
+        // Protocol mode is off here: a protocol's blocks are never walked.
         if (isVisibilityKeyWord(keyWord)) return;
-        setupEndOfProtocol(state);
         processFieldWithCodeParseState(state);
         return;
     }
@@ -177,21 +198,25 @@ void HeaderSectionParser::setupEndOfProtocol(CodeParseState& state) {
 
 void HeaderSectionParser::processAttributeWithCodeParseState(CodeParseState& state) {
     std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
-    if (attribute) state.currentAttributesList->addAttributeModel(attribute);
+    if (!attribute) return;
+    if (!DeclarationScanner::isIdentifier(attribute->classType)) {
+        discardAttribute(state, *attribute);
+        return;
+    }
+    state.currentAttributesList->addAttributeModel(attribute);
 }
 
 void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodeParseState& state) {
-    std::shared_ptr<ClassModel> model = ClassParser::parseFrom(state);
+    ClassParser::Head head = ClassParser::parseHeadFrom(state);
+    std::shared_ptr<ClassModel> model = std::move(head.model);
     // A head with neither category nor extension parentheses is the class's
     // primary declaration: its file is the one that declares the class.
-    if (state.parsedSourceFile && !state.parsedSourceFile->path.isEmpty() && !model->categoryName.has_value()) {
-        const WorkCodeBuffer& buffer = state.workCodeBuffer;
-        const int32_t next = DeclarationScanner::firstNonWhiteSpace(buffer.text(), buffer.offset());
-        if (next < 0 || buffer.text().charAt(next) != u'(') model->interfaceFilePath = state.parsedSourceFile->path;
+    if (head.isPrimaryDeclaration && state.parsedSourceFile && !state.parsedSourceFile->path.isEmpty()) {
+        model->interfaceFilePath = state.parsedSourceFile->path;
     }
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);
-    // A class still open is lost.
+    if (state.currentClass) discardElement(state, *state.currentClass);
     state.currentClass = std::move(model);
 }
 
@@ -202,6 +227,9 @@ void HeaderSectionParser::processProtocolWithCodeParseState(CodeParseState& stat
     std::shared_ptr<ProtocolModel> model = ProtocolParser::parseFrom(state);
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);
+    // A protocol still current was never added: a forward declaration, or
+    // one left without its "@end".
+    if (state.currentProtocol) discardElement(state, *state.currentProtocol);
     state.currentProtocol = std::move(model);
 }
 
@@ -225,10 +253,13 @@ void HeaderSectionParser::processClassDefinitionEndWithCodeParseState(CodeParseS
 
 void HeaderSectionParser::processPropertyWithCodeParseState(CodeParseState& state) {
     std::shared_ptr<PropertyModel> property = PropertyParser::parseFrom(state);
-    // Taken even when there is no holder: the attributes are lost with it.
+    // Taken even when the property is dropped: the attributes go with it.
     handPendingAttributes(state, *property);
     ProtocolModel* holder = memberHolder(state);
-    if (!holder) return;
+    if (!holder || !DeclarationScanner::isIdentifier(property->name)) {
+        discardElement(state, *property);
+        return;
+    }
     property->holder = holder;
     holder->propertiesList.push_back(std::move(property));
 }
@@ -237,7 +268,10 @@ void HeaderSectionParser::processMethodWithCodeParseState(CodeParseState& state,
     std::shared_ptr<MethodModel> method = MethodParser::parseFrom(state, keyWord);
     handPendingAttributes(state, *method);
     ProtocolModel* holder = memberHolder(state);
-    if (!holder) return;
+    if (!holder || !hasIdentifierSelector(*method)) {
+        discardElement(state, *method);
+        return;
+    }
     method->holder = holder;
     holder->methodsList.push_back(std::move(method));
 }
@@ -247,6 +281,9 @@ void HeaderSectionParser::processFieldsBlockWithCodeParseState(CodeParseState& s
 }
 
 void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord) {
+    // A protocol has no instance variables: a block in it is the body of a
+    // typedef or an enum, and the protocol goes on after it.
+    if (state.isProtocolMode) return;
     if (!MetaMarkersContainer::isMetaMarker(source, keyWord.start, keyWord.length, MetaMarkerDataTypeCode)) return;
     if (!state.sourceCodeInfo || !state.sourceCodeInfo->metaMarkers) return;
     // Looked up in place; `source` may be the work buffer, replaced below.
@@ -255,23 +292,19 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     if (!blockText) return;
 
     // Outside an open class (every method body of an implementation) the walk
-    // of a block records no instance variable: its keywords only leave
-    // protocol mode, and annotations in it become pending. Without an
-    // annotation the one effect is known without the walk: protocol mode ends
-    // if the block holds a keyword other than a visibility keyword. (Folding
-    // white space neither makes nor breaks a keyword.)
-    if (!state.currentClass && blockText->indexOf(u"KL_ATTRIBUTE") < 0) {
-        for (TextRange found = DeclarationScanner::keyWord(*blockText, 0); !found.isEmpty();
-             found = DeclarationScanner::keyWord(*blockText, found.end())) {
-            if (!isVisibilityKeyWord(std::u16string_view(blockText->getBuffer() + found.start, size_t(found.length)))) {
-                setupEndOfProtocol(state);
-                break;
-            }
-        }
-        return;
-    }
+    // of a block records no instance variable, and protocol mode is off: only
+    // its annotations have an effect, as pending attributes.
+    if (!state.currentClass && blockText->indexOf(u"KL_ATTRIBUTE") < 0) return;
 
-    PreprocessedSourceCode block{*blockText, nullptr};
+    // The blocks inside the block (its own braces aside) are masked first,
+    // into the file's table, so that a struct, union or enum body stands as
+    // one marker in its declaration ("struct { unsigned a:1; } _flags;" names
+    // "_flags") and the customizers of an annotation in the block still find
+    // every fragment they hold.
+    PreprocessedSourceCode block{
+        blockText->length() >= 2 ? Text(*blockText, 1, blockText->length() - 2) : Text(),
+        state.sourceCodeInfo->metaMarkers};
+    if (block.sourceCode->indexOf(u'{') >= 0) SourceCodePreprocessor::processCodeBlocksInCode(block);
     SourceCodePreprocessor::normalizeText(block);
 
     // The block's text becomes the work buffer for its walk; the file's buffer
@@ -292,6 +325,10 @@ void HeaderSectionParser::processFieldWithCodeParseState(CodeParseState& state) 
     if (!state.currentClass) return;
     std::shared_ptr<FieldModel> field = FieldParser::parseFrom(state);
     handPendingAttributes(state, *field);
+    if (!DeclarationScanner::isIdentifier(field->name)) {
+        discardElement(state, *field);
+        return;
+    }
     field->holder = state.currentClass.get();
     state.currentClass->fieldsList.push_back(std::move(field));
 }

@@ -10,6 +10,10 @@
 // pending imports that the next class or protocol head takes. The state of the
 // walk lives in a CodeParseState made for the file and dropped with it:
 // definitions still open and attributes still pending at the end are lost.
+// Only identifiers become generated names: a member whose name (a method's
+// first selector word) is not one is dropped with the attributes it took, and
+// so is an attribute whose class is not one. Everything the walk drops that
+// way, or for want of a holder, passes through one of two private operations.
 //
 // The walk reads its own text only and never the run's containers: finished
 // models are recorded, in order, in a ParsedSourceFile, which the direct form
@@ -23,6 +27,8 @@
 #include "APIExtensions/ExtendedAPI.h"
 #include "Logic/Helpers/TextRange.h"
 
+class AnnotatedElementModel;
+class AttributeModel;
 class ClassModelsContainer;
 class CodeParseState;
 class ParsedSourceFile;
@@ -49,8 +55,9 @@ public:
     // containers take the models over and fold them into others.
     static void addParsedModels(const ParsedSourceFile& parsed, ClassModelsContainer& classes,
                                 ProtocolModelsContainer& protocols);
-    // The walk alone, over a text that is preprocessed already (the record
-    // is read, never changed).
+    // The walk alone, over a text that is preprocessed already. The record's
+    // text is read, never changed; its table gains the blocks found inside
+    // the instance-variable blocks walked (on every walk of the record).
     static void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
                                             ParsedSourceFile& parsed);
 
@@ -72,6 +79,12 @@ public:
     static void processImportWithCodeParseState(CodeParseState& state);
 
 private:
+    // Every element read but recorded nowhere passes here just before it is
+    // dropped, with the attributes it took, and so does every attribute left
+    // out: the one place to tell of a lost annotation.
+    static void discardElement(CodeParseState& state, const AnnotatedElementModel& element);
+    static void discardAttribute(CodeParseState& state, const AttributeModel& attribute);
+
     static void processKeyWords(CodeParseState& state);
     // processKeyWord for the keyword at `range` of `source`, read in place.
     static void processKeyWord(const Text& source, TextRange range, CodeParseState& state);

@@ -412,21 +412,15 @@ Text reducedParameterText(const char16_t* units, int32_t length) {
 
 std::shared_ptr<MethodModel> MethodParser::parseFrom(CodeParseState& state, const Text& keyWord) {
     auto model = std::make_shared<MethodModel>();
-    // The first selector word straight from the keyword: nothing else of the
-    // keyword copy is read.
-    const TextRange firstWord = DeclarationScanner::methodName(keyWord, 0);
+    // The first selector word is read in place, behind the sign: a method
+    // without return type has nothing else in front of it ("-init").
+    const TextRange firstWord = DeclarationScanner::methodName(keyWord, 1);
     const Text parameters = extractMethodParametersFromBuffer(state);
     Text name;
     name.append(keyWord, firstWord.start, firstWord.length).append(parameters);
     model->name = std::move(name);
     model->parametersCount = parametersCountInMethodParameters(parameters);
     return model;
-}
-
-OptionalText MethodParser::extractMethodNameFromBuffer(WorkCodeBuffer& keyWord) {
-    const TextRange found = DeclarationScanner::methodName(keyWord.text(), keyWord.offset());
-    if (found.isEmpty()) return std::nullopt;
-    return keyWord.cut(found);
 }
 
 Text MethodParser::extractMethodParametersFromBuffer(CodeParseState& state) {

@@ -41,10 +41,15 @@ OptionalText ProtocolParser::extractNameFromBuffer(WorkCodeBuffer& head) {
 std::optional<std::vector<Text>> ProtocolParser::extractProtocolNamesFromBuffer(WorkCodeBuffer& head) {
     const TextRange found = DeclarationScanner::protocolName(head.text(), head.offset());
     if (found.isEmpty()) return std::nullopt;
-    const Text list = head.cut(found);
+    std::vector<Text> names = protocolNamesIn(head.text(), found);
+    head.consumeTo(found.end());
+    return names;
+}
+
+std::vector<Text> ProtocolParser::protocolNamesIn(const Text& text, TextRange list) {
     std::vector<Text> names(1);
-    for (int32_t i = 0; i < list.length(); ++i) {
-        const char16_t unit = list.charAt(i);
+    for (int32_t i = list.start; i < list.end(); ++i) {
+        const char16_t unit = text.charAt(i);
         if (unit == u'<' || unit == u'>' || unit == u' ') continue;
         if (unit == u',') {
             names.emplace_back();

@@ -1,9 +1,10 @@
 // Reads the head of a protocol declaration (the text after "@protocol") from
 // the front of the work buffer into a new model: its name and, when the head
-// names a superclass, the protocols in the angle brackets after it. Also tells
+// names a superclass, the protocols in the angle brackets after it (a protocol
+// head's own list, "@protocol Storable <Base>", is not part of it). Also tells
 // a forward declaration ("@protocol Name;") by the ";" that follows the head
-// and leaves protocol mode for it. ClassParser reads class heads with the same
-// steps and adds the category.
+// and leaves protocol mode for it. ClassParser reads class heads, whose rules
+// differ, and shares the reading of a protocol list.
 //
 // The head is copied into the model's modelDeclarationForParser and consumed
 // from there piece by piece (name, then protocol list); what is left stays in
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/Helpers/TextRange.h"
 
 class CodeParseState;
 class ProtocolModel;
@@ -36,6 +38,11 @@ public:
     // The first word not directly after a "%", cut from the head copy.
     static OptionalText extractNameFromBuffer(WorkCodeBuffer& head);
     // The names in the first "<...>" of the head copy, which is cut up to it;
-    // absent when there is none. Spaces are dropped; empty names stay.
+    // absent when there is none.
     static std::optional<std::vector<Text>> extractProtocolNamesFromBuffer(WorkCodeBuffer& head);
+
+protected:
+    // The names in the list at `list` ("<...>") of the text, split at the
+    // commas; angle brackets and spaces are dropped, empty names stay.
+    static std::vector<Text> protocolNamesIn(const Text& text, TextRange list);
 };

@@ -24,19 +24,39 @@ class ClassModel;
 class ProtocolModel;
 class ParsedSourceFile;
 
+// The closing bracket of every opening one in one stretch of a text,
+// [from, to], as a scan for a nested group found them (-1: none before the
+// end of the text), and whether its group holds the character the scan looks
+// out for (a "*" in a superclass's type arguments): a method's return type, a
+// class head's generic list or type arguments. A later scan from an opening
+// bracket inside the stretch looks it up instead of reading the stretch
+// again. `pending` is that scan's scratch stack.
+struct BracketPartners {
+    int32_t from = 0;
+    int32_t to = -1;
+    std::vector<int32_t> opens;  // ascending
+    std::vector<int32_t> closes;
+    std::vector<uint8_t> holdsMark;
+    std::vector<size_t> pending;
+};
+
 // What the parsers' searches have learnt about the rest of the work buffer.
 // The searches that may find nothing are the ones a parser can repeat from a
 // little further on without consuming anything in between (a declaration
-// without ";", an attribute keyword without a parameter list): each would scan
+// without ";", an attribute keyword before an unclosed "("): each would scan
 // the whole tail again, and a file full of them would take quadratic time.
 // These notes describe one buffer's text only and travel with it.
 struct WorkCodeBufferNotes {
     // From here on the text holds no end of a method's parameters. The offset
     // only grows, so a later search that starts past this point finds nothing
-    // either.
+    // either, unless it starts inside a marker.
     int32_t noParametersEndFrom = INT32_MAX;
-    // From here on no member declaration ends.
-    int32_t noMemberNameFrom = INT32_MAX;
+    // From here on no property or instance-variable declaration ends.
+    int32_t noDeclarationEndFrom = INT32_MAX;
+    // What the keyword scans have found out about nested return types, and
+    // the class head scans about nested angle brackets.
+    BracketPartners returnTypeParentheses;
+    BracketPartners angleBrackets;
     // Built when a parenthesis search first finds nothing: from then on every
     // search is a descent of the index instead of a scan to the end.
     std::unique_ptr<BlockSearchIndex> parenthesisIndex;

@@ -58,13 +58,12 @@ TEST(AttributeDataParser, SplittingAndTrimming) {
     const Case cases[] = {
         {u"KL_ATTRIBUTE(Foo)", "Foo()", u""},
         {u"KL_ATTRIBUTE()", "()", u""},
-        {u"KL_ATTRIBUTE(Foo, )", "Foo()", u""},  // one empty customizer
-        {u"KL_ATTRIBUTE(Foo,,a)", "Foo(; a)", u""},
+        {u"KL_ATTRIBUTE(Foo, )", "Foo()", u""},
+        {u"KL_ATTRIBUTE(Foo,,a)", "Foo(a)", u""},
         {u"KL_ATTRIBUTE( Foo , a = 1 )", "Foo(a = 1)", u""},
         {u"KL_ATTRIBUTE(\tFoo\t,\u00A0a = 1\u3000)", "Foo(a = 1)", u""},
         {u"KL_ATTRIBUTE(Foo, a = f(1, g(2, 3)), b = 2)", "Foo(a = f(1, g(2, 3)); b = 2)", u""},
         {u"KL_ATTRIBUTE(A) (B)", "A()", u" (B)"},
-        {u"KL_ATTRIBUTE @interface Foo (Cat) @end", "Cat()", u" @end"},
         {u"KL_ATTRIBUTE(@\"x\", y)", "@%__AGSP__N0%(y)", u""},
         {u"KL_ATTRIBUTE(Foo, c = ')', d = (1, 2))", "Foo(c = ')'; d = (1, 2))", u""},
         // Commas split everywhere outside parentheses, character literals too.
@@ -79,8 +78,38 @@ TEST(AttributeDataParser, SplittingAndTrimming) {
         EXPECT_EQ(attributeCase.attribute, attributeOf(state)) << where;
         EXPECT_EQ(Text(attributeCase.after), state.workCodeBuffer.remainingText()) << where;
     }
-    CodeParseState emptyCustomizer = stateAfterKeyWord(u"KL_ATTRIBUTE(Foo, )");
-    EXPECT_EQ(1u, AttributeDataParser::parseFrom(emptyCustomizer)->objectCustomizers.size());
+}
+
+// Only what can be generated is kept (as specified, "KL_ATTRIBUTE(Foo, )"
+// gave an empty customizer, which generated "attr1.;"): a customizer of only
+// blanks and line breaks is left out. The class type is kept as written here;
+// the header section parser leaves out an attribute whose class type is not an
+// identifier.
+TEST(AttributeDataParser, EmptyCustomizersAreNotKept) {
+    struct Case {
+        const char16_t* source;
+        size_t customizers;
+        const char* attribute;
+    };
+    const Case cases[] = {
+        {u"KL_ATTRIBUTE(Foo, )", 0, "Foo()"},
+        {u"KL_ATTRIBUTE(Foo,,a)", 1, "Foo(a)"},
+        {u"KL_ATTRIBUTE(Foo, \t , a = 1,\u3000)", 1, "Foo(a = 1)"},
+        {u"KL_ATTRIBUTE(Foo, a = @[@\"p\"], \u2028)", 1, "Foo(a = @[@\"p\"])"},
+        {u"KL_ATTRIBUTE(Foo, @\" \")", 1, "Foo(@\" \")"},
+        {u"KL_ATTRIBUTE()", 0, "()"},
+        {u"KL_ATTRIBUTE(@\"x\")", 0, "@%__AGSP__N0%()"},
+    };
+    for (const Case& attributeCase : cases) {
+        CodeParseState state = stateAfterKeyWord(attributeCase.source);
+        std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
+        const std::string where = TextConversion::toUtf8(Text(attributeCase.source));
+        ASSERT_NE(nullptr, attribute) << where;
+        EXPECT_EQ(attributeCase.customizers, attribute->objectCustomizers.size()) << where;
+        EXPECT_EQ(attributeCase.attribute, testsupport::utf8(attribute->classType) + "(" +
+                                               testsupport::joined(attribute->objectCustomizers, "; ") + ")")
+            << where;
+    }
 }
 
 TEST(AttributeDataParser, BufferWithoutCompleteListGivesNoAttribute) {
@@ -92,6 +121,35 @@ TEST(AttributeDataParser, BufferWithoutCompleteListGivesNoAttribute) {
         EXPECT_EQ(before, state.workCodeBuffer.remainingText());
         // Asking again gives the same answer (from the index built on failure).
         EXPECT_EQ(nullptr, AttributeDataParser::parseFrom(state));
+    }
+}
+
+// The parameter list must follow the keyword, blanks aside (as specified,
+// the next parentheses anywhere later were taken: the attributes of a
+// property, a category's name).
+TEST(AttributeDataParser, ListMustFollowTheKeyWord) {
+    struct Case {
+        const char16_t* source;
+        const char* attribute;
+        const char16_t* after;  // the work buffer afterwards
+    };
+    const Case cases[] = {
+        {u"KL_ATTRIBUTE @property (nonatomic) int x;", "none", u" @property (nonatomic) int x;"},
+        {u"KL_ATTRIBUTE @interface Foo (Cat) @end", "none", u" @interface Foo (Cat) @end"},
+        {u"KL_ATTRIBUTE (Foo, a = 1) @property int x;", "Foo(a = 1)", u" @property int x;"},
+        {u"KL_ATTRIBUTE\t \t(Foo)", "Foo()", u""},
+        {u"KL_ATTRIBUTE x(Foo)", "none", u" x(Foo)"},
+        // An unclosed list at the front: none, even with a block further on.
+        {u"KL_ATTRIBUTE(Foo, a = b @property (nonatomic) int x;", "none",
+         u"(Foo, a = b @property (nonatomic) int x;"},
+    };
+    for (const Case& attributeCase : cases) {
+        CodeParseState state = stateAfterKeyWord(attributeCase.source);
+        const std::string where = TextConversion::toUtf8(Text(attributeCase.source));
+        EXPECT_EQ(attributeCase.attribute, attributeOf(state)) << where;
+        EXPECT_EQ(TextConversion::toUtf8(Text(attributeCase.after)),
+                  TextConversion::toUtf8(state.workCodeBuffer.remainingText()))
+            << where;
     }
 }
 

@@ -38,7 +38,9 @@ TEST(WorkCodeBuffer, CutConsumesUpToTheEndOfTheRange) {
 // Random consumption steps between searches: each search, remembered
 // failures and all, answers as its scanner does from the current offset.
 TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
-    testsupport::RandomText random({u"(", u")", u"'", u"\\", u";", u"%", u"*", u" ", u"a"}, 5);
+    testsupport::RandomText random({u"(", u")", u"'", u"\\", u";", u"%", u"*", u" ", u"a", u"-", u"+", u"%__AGCB__N0%",
+                                    u"%__AGSP__N1%", u"__AGCB__N2%", u"<", u">", u":"},
+                                   5);
     for (int round = 0; round < 3000; ++round) {
         const Text text = random.next(40);
         CodeParseState state;
@@ -47,10 +49,23 @@ TEST(WorkCodeBuffer, SearchesAfterFailuresEqualFreshScans) {
         std::uniform_int_distribution<int> step(0, 3);
         while (!buffer.isEmpty()) {
             const int32_t offset = buffer.offset();
-            ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state));
-            ASSERT_EQ(DeclarationScanner::memberName(text, offset), WorkBufferSearch::memberName(state));
-            ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, offset, u'(', u')'), WorkBufferSearch::parenthesisBlock(state))
+            ASSERT_EQ(DeclarationScanner::keyWord(text, offset), WorkBufferSearch::keyWord(state))
                 << testsupport::printable(text) << " from " << offset;
+            ASSERT_EQ(DeclarationScanner::methodParameters(text, offset), WorkBufferSearch::methodParameters(state))
+                << testsupport::printable(text) << " from " << offset;
+            ASSERT_EQ(DeclarationScanner::declarationEnd(text, offset), WorkBufferSearch::declarationEnd(state));
+            // Class heads with the notes of the buffer.
+            const DeclarationScanner::ClassHead fresh = DeclarationScanner::classHead(text, offset);
+            const DeclarationScanner::ClassHead noted =
+                DeclarationScanner::classHead(text, offset, &state.workCodeBufferNotes.angleBrackets);
+            ASSERT_TRUE(fresh.head == noted.head && fresh.protocols == noted.protocols && fresh.category == noted.category &&
+                        fresh.parenthesesAfterName == noted.parenthesesAfterName)
+                << testsupport::printable(text) << " from " << offset;
+            // The block search may start a little behind the offset.
+            const int32_t from = offset + step(random.engine());
+            ASSERT_EQ(SourceCodeHelper::firstBlockInString(text, from, u'(', u')'),
+                      WorkBufferSearch::parenthesisBlock(state, from))
+                << testsupport::printable(text) << " from " << from;
             buffer.consumeTo(offset + step(random.engine()));
             if (buffer.offset() == offset) buffer.consumeTo(offset + 1);
         }

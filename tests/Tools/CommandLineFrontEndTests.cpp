@@ -184,3 +184,36 @@ TEST_F(CommandLineTool, RejectedArgumentsLeaveTheFoldersAlone) {
 }
 
 }  // namespace
+
+// Warnings go to standard error, after the run, in a normal run and with
+// -check alike, and leave the exit status as it would be without them.
+TEST_F(CommandLineTool, WarningsGoToStandardErrorAndLeaveTheStatus) {
+    folder.writeFile("warned/A.h", "@interface A : NSObject\n@end\n  KL_ATTRIBUTE(Late)\n");
+    const std::string line = "$T/warned/A.h:3:3: warning: KL_ATTRIBUTE(Late) reaches no generated code: "
+                             "nothing follows it in this file\n";
+    struct WarningCase {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string expectedOutput;
+        std::string expectedError;
+        int expectedStatus;
+    };
+    const std::vector<WarningCase> cases = {
+        {"run", {"-src=$T/warned", "-dst=$T/dst", "-warnings"}, banners("$T/warned", "$T/dst"), line, 0},
+        {"run without the switch", {"-src=$T/warned", "-dst=$T/dst"}, banners("$T/warned", "$T/dst"), "", 0},
+        {"check of a destination that differs", {"-check", "-warnings", "-src=$T/warned", "-dst=$T/fresh"},
+         "would create $T/fresh/KELPGeneratedAttribute.m\n", line, 3},
+        {"check of an up-to-date destination", {"-warnings", "-check", "-src=$T/warned", "-dst=$T/dst"}, "", line, 0},
+        {"switch is matched exactly", {"-warningsx", "-src=$T/warned", "-dst=$T/dst"},
+         banners("$T/warned", "$T/dst"), "", 0},
+    };
+    for (const WarningCase& warningCase : cases) {
+        SCOPED_TRACE(warningCase.what);
+        std::vector<std::string> arguments;
+        for (const std::string& argument : warningCase.arguments) arguments.push_back(expand(argument, folder.path()));
+        const testsupport::ProcessResult result = runTool(arguments);
+        EXPECT_EQ(result.standardOutput, expand(warningCase.expectedOutput, folder.path()));
+        EXPECT_EQ(result.standardError, expand(warningCase.expectedError, folder.path()));
+        EXPECT_EQ(result.exitStatus, warningCase.expectedStatus);
+    }
+}

@@ -23,8 +23,15 @@
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 #include "Logic/DataModels/PropertyModel.h"
 #include "Logic/DataModels/ProtocolModel.h"
+#include "Logic/Helpers/LineStarts.h"
+#include "Logic/Helpers/PositionMap.h"
 
 namespace {
+
+// A member with no class or protocol to hold it.
+AnnotationLoss lossForWantOfHolder(const CodeParseState& state) {
+    return state.isImplementationMode ? AnnotationLoss::insideImplementation : AnnotationLoss::outsideAnyHolder;
+}
 
 // The pending attributes go to the element as they are (the container
 // itself), and the state starts a new empty container. With nothing pending
@@ -64,6 +71,27 @@ bool hasIdentifierSelector(const MethodModel& method) {
     return DeclarationScanner::isIdentifier(name.getBuffer(), colon < 0 ? name.length() : colon);
 }
 
+// Where the keyword being handled was written, when the walk locates
+// annotations and the keyword was read from a located text.
+std::optional<AnnotationOrigin> keyWordOrigin(const CodeParseState& state) {
+    if (!state.sourceLines || !state.workCodeBufferPositions || state.keyWordStart < 0 || !state.parsedSourceFile ||
+        !state.parsedSourceFile->locatedAs.has_value()) {
+        return std::nullopt;
+    }
+    const LineStarts::Place place = state.sourceLines->placeOf(state.workCodeBufferPositions->originOf(state.keyWordStart));
+    return AnnotationOrigin{*state.parsedSourceFile->locatedAs, place.line, place.column};
+}
+
+// The number of the code-block marker at `range` of `text`: the digits in
+// front of its closing "%".
+uint64_t codeMarkerNumber(const Text& text, TextRange range) {
+    uint64_t number = 0;
+    for (int32_t i = range.start + static_cast<int32_t>(k_codeDataPrefix.size()); i < range.end() - 1; ++i) {
+        number = number * 10 + static_cast<uint64_t>(text.charAt(i) - u'0');
+    }
+    return number;
+}
+
 }  // namespace
 
 void HeaderSectionParser::parseSourceCode(const OptionalText& text, ClassModelsContainer* classes,
@@ -85,32 +113,69 @@ void HeaderSectionParser::addParsedModels(const ParsedSourceFile& parsed, ClassM
 void HeaderSectionParser::parseSourceCode(const OptionalText& text, ParsedSourceFile& parsed, bool skipImports,
                                           PreprocessingScratch* scratch) {
     if (ExtendedAPI::isNilOrEmpty(text)) return;
+    const bool locates = parsed.locatedAs.has_value();
     const std::shared_ptr<PreprocessedSourceCode> sourceCodeInfo =
-        skipImports ? SourceCodePreprocessor::prepareCodeForParsingWithoutImports(text, scratch)
-                    : SourceCodePreprocessor::prepareCodeForParsingWithImports(text, scratch);
-    parsePreprocessedSourceCode(sourceCodeInfo, parsed);
+        skipImports ? SourceCodePreprocessor::prepareCodeForParsingWithoutImports(text, scratch, locates)
+                    : SourceCodePreprocessor::prepareCodeForParsingWithImports(text, scratch, locates);
+    if (!locates) {
+        parsePreprocessedSourceCode(sourceCodeInfo, parsed, nullptr);
+        return;
+    }
+    const LineStarts lines(*text);
+    parsePreprocessedSourceCode(sourceCodeInfo, parsed, &lines);
 }
 
 void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
                                                       ParsedSourceFile& parsed) {
+    parsePreprocessedSourceCode(sourceCodeInfo, parsed, nullptr);
+}
+
+void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
+                                                      ParsedSourceFile& parsed, const LineStarts* lines) {
     if (!sourceCodeInfo || !sourceCodeInfo->sourceCode.has_value()) return;
     CodeParseState state;
     state.parsedSourceFile = &parsed;
     state.sourceCodeInfo = sourceCodeInfo;
+    if (lines && sourceCodeInfo->positions.has_value()) {
+        state.sourceLines = lines;
+        state.workCodeBufferPositions = &*sourceCodeInfo->positions;
+    }
     // A copy: the preprocessed text itself is not consumed.
     state.workCodeBuffer = WorkCodeBuffer(*sourceCodeInfo->sourceCode);
     processKeyWords(state);
     // Whatever is still open or pending is lost.
-    if (state.currentClass) discardElement(state, *state.currentClass);
-    if (state.currentProtocol) discardElement(state, *state.currentProtocol);
+    if (state.currentClass) discardElement(state, *state.currentClass, AnnotationLoss::forwardOrUnclosed);
+    if (state.currentProtocol) discardElement(state, *state.currentProtocol, AnnotationLoss::forwardOrUnclosed);
     for (const std::shared_ptr<AttributeModel>& attribute : state.currentAttributesList->attributeModels()) {
-        discardAttribute(state, *attribute);
+        discardAttribute(state, *attribute, AnnotationLoss::nothingFollows);
     }
 }
 
-void HeaderSectionParser::discardElement(CodeParseState& /*state*/, const AnnotatedElementModel& /*element*/) {}
+void HeaderSectionParser::discardElement(CodeParseState& state, const AnnotatedElementModel& element,
+                                         AnnotationLoss reason) {
+    const auto attributesOf = [&](const AnnotatedElementModel& model) {
+        if (!model.attributeModels) return;
+        for (const std::shared_ptr<AttributeModel>& attribute : model.attributeModels->attributeModels()) {
+            if (attribute) discardAttribute(state, *attribute, reason);
+        }
+    };
+    attributesOf(element);
+    const auto* holder = dynamic_cast<const ProtocolModel*>(&element);
+    if (!holder) return;
+    for (const std::shared_ptr<PropertyModel>& property : holder->propertiesList) attributesOf(*property);
+    for (const std::shared_ptr<MethodModel>& method : holder->methodsList) attributesOf(*method);
+    if (const auto* model = dynamic_cast<const ClassModel*>(holder)) {
+        for (const std::shared_ptr<FieldModel>& field : model->fieldsList) attributesOf(*field);
+    }
+}
 
-void HeaderSectionParser::discardAttribute(CodeParseState& /*state*/, const AttributeModel& /*attribute*/) {}
+void HeaderSectionParser::discardAttribute(CodeParseState& state, const AttributeModel& attribute,
+                                           AnnotationLoss reason) {
+    if (!state.parsedSourceFile) return;
+    for (const AnnotationOrigin& origin : attribute.origins) {
+        state.parsedSourceFile->lostAnnotations.push_back({origin, attribute.classType.value_or(Text()), reason, Text()});
+    }
+}
 
 void HeaderSectionParser::processKeyWords(CodeParseState& state) {
     // The keyword is read where it stands; a text is made only for a method.
@@ -119,6 +184,7 @@ void HeaderSectionParser::processKeyWords(CodeParseState& state) {
         const TextRange found = WorkBufferSearch::keyWord(state);
         if (found.isEmpty()) return;
         buffer.consumeTo(found.end());
+        state.keyWordStart = found.start;
         processKeyWord(buffer.text(), found, state);
     }
 }
@@ -131,6 +197,7 @@ OptionalText HeaderSectionParser::extractKeyWordFromBuffer(WorkCodeBuffer& buffe
 
 void HeaderSectionParser::processKeyWord(const Text& keyWord, CodeParseState& state) {
     if (keyWord.isEmpty() || keyWord.isBogus()) return;
+    state.keyWordStart = -1;
     processKeyWord(keyWord, TextRange{0, keyWord.length()}, state);
 }
 
@@ -138,6 +205,7 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
     // `source` is the text of the work buffer (or the keyword itself); it is
     // read before any handler can replace the work buffer.
     const std::u16string_view keyWord(source.getBuffer() + range.start, static_cast<size_t>(range.length));
+    const bool behindImplementationHead = std::exchange(state.isBehindImplementationHead, false);
     // The tests in their order; only the first row and field mode overlap
     // with the others, so the rest can be told apart by the first character.
     if (keyWord == u"KL_ATTRIBUTE") {
@@ -154,11 +222,15 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
         case u'@':
             if (keyWord == u"@interface") {
                 setupEndOfProtocol(state);
+                state.isImplementationMode = false;
                 processClassDefinitionBeginWithCodeParseState(state);
             } else if (keyWord == u"@implementation") {
                 setupEndOfProtocol(state);
                 processClassImplementationBeginWithCodeParseState(state);
+                state.isImplementationMode = true;
+                state.isBehindImplementationHead = true;
             } else if (keyWord == u"@end") {
+                state.isImplementationMode = false;
                 if (state.isProtocolMode) {
                     setupEndOfProtocol(state);
                     processProtocolDefinitionEndWithCodeParseState(state);
@@ -168,6 +240,7 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
             } else if (keyWord == u"@property") {
                 processPropertyWithCodeParseState(state);
             } else if (keyWord == u"@protocol") {
+                state.isImplementationMode = false;
                 processProtocolWithCodeParseState(state);
             }
             break;
@@ -176,7 +249,7 @@ void HeaderSectionParser::processKeyWord(const Text& source, TextRange range, Co
             processMethodWithCodeParseState(state, Text(keyWord.data(), range.length));
             break;
         case u'%':
-            processFieldsBlock(state, source, range);
+            processFieldsBlock(state, source, range, behindImplementationHead);
             break;
         case u'i':
             if (keyWord == u"import") {
@@ -197,10 +270,17 @@ void HeaderSectionParser::setupEndOfProtocol(CodeParseState& state) {
 }
 
 void HeaderSectionParser::processAttributeWithCodeParseState(CodeParseState& state) {
+    const std::optional<AnnotationOrigin> origin = keyWordOrigin(state);
     std::shared_ptr<AttributeModel> attribute = AttributeDataParser::parseFrom(state);
-    if (!attribute) return;
+    if (!attribute) {
+        if (origin && state.parsedSourceFile) {
+            state.parsedSourceFile->lostAnnotations.push_back({*origin, Text(), AnnotationLoss::noArgumentList, Text()});
+        }
+        return;
+    }
+    if (origin) attribute->origins.push_back(*origin);
     if (!DeclarationScanner::isIdentifier(attribute->classType)) {
-        discardAttribute(state, *attribute);
+        discardAttribute(state, *attribute, AnnotationLoss::classNameNotIdentifier);
         return;
     }
     state.currentAttributesList->addAttributeModel(attribute);
@@ -216,7 +296,7 @@ void HeaderSectionParser::processClassDefinitionBeginWithCodeParseState(CodePars
     }
     handPendingAttributes(state, *model);
     handPendingImports(state, *model);
-    if (state.currentClass) discardElement(state, *state.currentClass);
+    if (state.currentClass) discardElement(state, *state.currentClass, AnnotationLoss::forwardOrUnclosed);
     state.currentClass = std::move(model);
 }
 
@@ -229,7 +309,7 @@ void HeaderSectionParser::processProtocolWithCodeParseState(CodeParseState& stat
     handPendingImports(state, *model);
     // A protocol still current was never added: a forward declaration, or
     // one left without its "@end".
-    if (state.currentProtocol) discardElement(state, *state.currentProtocol);
+    if (state.currentProtocol) discardElement(state, *state.currentProtocol, AnnotationLoss::forwardOrUnclosed);
     state.currentProtocol = std::move(model);
 }
 
@@ -257,7 +337,7 @@ void HeaderSectionParser::processPropertyWithCodeParseState(CodeParseState& stat
     handPendingAttributes(state, *property);
     ProtocolModel* holder = memberHolder(state);
     if (!holder || !DeclarationScanner::isIdentifier(property->name)) {
-        discardElement(state, *property);
+        discardElement(state, *property, holder ? AnnotationLoss::nameNotIdentifier : lossForWantOfHolder(state));
         return;
     }
     property->holder = holder;
@@ -269,7 +349,7 @@ void HeaderSectionParser::processMethodWithCodeParseState(CodeParseState& state,
     handPendingAttributes(state, *method);
     ProtocolModel* holder = memberHolder(state);
     if (!holder || !hasIdentifierSelector(*method)) {
-        discardElement(state, *method);
+        discardElement(state, *method, holder ? AnnotationLoss::nameNotIdentifier : lossForWantOfHolder(state));
         return;
     }
     method->holder = holder;
@@ -277,10 +357,12 @@ void HeaderSectionParser::processMethodWithCodeParseState(CodeParseState& state,
 }
 
 void HeaderSectionParser::processFieldsBlockWithCodeParseState(CodeParseState& state, const Text& keyWord) {
-    processFieldsBlock(state, keyWord, TextRange{0, keyWord.length()});
+    state.keyWordStart = -1;
+    processFieldsBlock(state, keyWord, TextRange{0, keyWord.length()}, false);
 }
 
-void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord) {
+void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord,
+                                             bool behindImplementationHead) {
     // A protocol has no instance variables: a block in it is the body of a
     // typedef or an enum, and the protocol goes on after it.
     if (state.isProtocolMode) return;
@@ -304,6 +386,14 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     PreprocessedSourceCode block{
         blockText->length() >= 2 ? Text(*blockText, 1, blockText->length() - 2) : Text(),
         state.sourceCodeInfo->metaMarkers};
+    // Located are the blocks that declare: the instance variables of an open
+    // class or of an implementation, not a method body.
+    const bool declares = state.currentClass || behindImplementationHead;
+    if (declares && state.workCodeBufferPositions && state.keyWordStart >= 0 &&
+        state.sourceCodeInfo->codeBlockOrigins) {
+        block.positions = state.sourceCodeInfo->codeBlockOrigins->insideOf(codeMarkerNumber(source, keyWord),
+                                                                           block.sourceCode->length());
+    }
     if (block.sourceCode->indexOf(u'{') >= 0) SourceCodePreprocessor::processCodeBlocksInCode(block);
     SourceCodePreprocessor::normalizeText(block);
 
@@ -313,10 +403,13 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     // this never nests.
     WorkCodeBuffer fileBuffer = std::exchange(state.workCodeBuffer, WorkCodeBuffer(block.sourceCode.value_or(Text())));
     WorkCodeBufferNotes fileNotes = std::exchange(state.workCodeBufferNotes, WorkCodeBufferNotes());
+    const PositionMap* filePositions =
+        std::exchange(state.workCodeBufferPositions, block.positions.has_value() ? &*block.positions : nullptr);
     state.isFieldMode = true;
     processKeyWords(state);
     state.workCodeBuffer = std::move(fileBuffer);
     state.workCodeBufferNotes = std::move(fileNotes);
+    state.workCodeBufferPositions = filePositions;
     state.isFieldMode = false;
 }
 
@@ -326,7 +419,7 @@ void HeaderSectionParser::processFieldWithCodeParseState(CodeParseState& state) 
     std::shared_ptr<FieldModel> field = FieldParser::parseFrom(state);
     handPendingAttributes(state, *field);
     if (!DeclarationScanner::isIdentifier(field->name)) {
-        discardElement(state, *field);
+        discardElement(state, *field, AnnotationLoss::nameNotIdentifier);
         return;
     }
     field->holder = state.currentClass.get();

@@ -15,6 +15,12 @@
 // so is an attribute whose class is not one. Everything the walk drops that
 // way, or for want of a holder, passes through one of two private operations.
 //
+// A file given its place in the run's scan (ParsedSourceFile::locatedAs) is
+// parsed to locate its annotations: the preprocessing keeps the map of the
+// text to the file, each attribute model gets the origin of its keyword, and
+// the two operations record what they drop, with why. Annotations in method
+// bodies, which declare nothing, get no origin.
+//
 // The walk reads its own text only and never the run's containers: finished
 // models are recorded, in order, in a ParsedSourceFile, which the direct form
 // then adds to the containers. Parsing files apart (on several threads) and
@@ -25,12 +31,14 @@
 #include <memory>
 
 #include "APIExtensions/ExtendedAPI.h"
+#include "Logic/DataModels/LostAnnotation.h"
 #include "Logic/Helpers/TextRange.h"
 
 class AnnotatedElementModel;
 class AttributeModel;
 class ClassModelsContainer;
 class CodeParseState;
+class LineStarts;
 class ParsedSourceFile;
 class PreprocessedSourceCode;
 struct PreprocessingScratch;
@@ -82,11 +90,17 @@ private:
     // Every element read but recorded nowhere passes here just before it is
     // dropped, with the attributes it took, and so does every attribute left
     // out: the one place to tell of a lost annotation.
-    static void discardElement(CodeParseState& state, const AnnotatedElementModel& element);
-    static void discardAttribute(CodeParseState& state, const AttributeModel& attribute);
+    // A class or protocol goes with its members' attributes.
+    static void discardElement(CodeParseState& state, const AnnotatedElementModel& element, AnnotationLoss reason);
+    static void discardAttribute(CodeParseState& state, const AttributeModel& attribute, AnnotationLoss reason);
+
+    // The walk, locating its annotations in the file of `lines` when given.
+    static void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
+                                            ParsedSourceFile& parsed, const LineStarts* lines);
 
     static void processKeyWords(CodeParseState& state);
     // processKeyWord for the keyword at `range` of `source`, read in place.
     static void processKeyWord(const Text& source, TextRange range, CodeParseState& state);
-    static void processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord);
+    static void processFieldsBlock(CodeParseState& state, const Text& source, TextRange keyWord,
+                                   bool behindImplementationHead);
 };

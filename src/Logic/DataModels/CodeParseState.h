@@ -19,6 +19,8 @@
 #include "Logic/DataModels/WorkCodeBuffer.h"
 #include "Logic/Helpers/BlockSearchIndex.h"
 
+class LineStarts;
+class PositionMap;
 class PreprocessedSourceCode;
 class ClassModel;
 class ProtocolModel;
@@ -84,4 +86,20 @@ public:
     bool isProtocolMode = false;
     // The walk is inside an instance-variable block.
     bool isFieldMode = false;
+
+    // When the walk locates annotations: the lines of the file, and the map
+    // of the work buffer's text to the file's, replaced with the buffer;
+    // null otherwise, and the map also while the walk is in a text that
+    // holds no declarations (a method body).
+    const LineStarts* sourceLines = nullptr;
+    const PositionMap* workCodeBufferPositions = nullptr;
+    // Where the keyword being handled begins in the work buffer's text; -1
+    // for a keyword handed over alone.
+    int32_t keyWordStart = -1;
+    // Behind an "@implementation" head, up to its "@end" (or the next head):
+    // what is declared there is not read.
+    bool isImplementationMode = false;
+    // The keyword being handled comes right behind an "@implementation" head:
+    // a block there holds the implementation's instance variables.
+    bool isBehindImplementationHead = false;
 };

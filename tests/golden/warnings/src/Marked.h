@@ -1,0 +1,3 @@
+﻿KL_ATTRIBUTE(AfterMark)
+@protocol WRMarked
+@end

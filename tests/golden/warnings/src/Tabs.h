@@ -1,0 +1,1 @@
+@interface WRTabs : NSObject		KL_ATTRIBUTE(LandsWithTabs)	@property (nonatomic) NSInteger tabbed;	/* é 😀 */ KL_ATTRIBUTE(Wide units, x = 1) @property (nonatomic) NSInteger wide;@end

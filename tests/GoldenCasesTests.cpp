@@ -6,14 +6,13 @@
 // "src/..."), and its standard error must equal that file.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/FolderComparison.h"
+#include "support/GoldenFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolProcess.h"
 
@@ -33,11 +32,6 @@ std::vector<std::string> goldenCases() {
 
 class GoldenCase : public ::testing::TestWithParam<std::string> {};
 
-std::string fileText(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
 TEST_P(GoldenCase, ToolOutputEqualsExpectedFolder) {
     const fs::path caseFolder = fs::path(KELP_SOURCE_DIR) / "tests" / "golden" / GetParam();
     const fs::path expectedWarnings = caseFolder / "expected-warnings.txt";
@@ -52,7 +46,11 @@ TEST_P(GoldenCase, ToolOutputEqualsExpectedFolder) {
         const testsupport::ProcessResult result = testsupport::runTool(arguments, options);
         ASSERT_EQ(result.exitStatus, 0) << result.standardOutput << result.standardError;
         EXPECT_TRUE(testsupport::folderMatches((caseFolder / "expected").string(), destination.path()));
-        EXPECT_EQ(result.standardError, extra.empty() ? std::string() : fileText(expectedWarnings));
+        if (extra.empty()) {
+            EXPECT_EQ(result.standardError, "");
+        } else {
+            EXPECT_TRUE(GoldenFile::matches(GetParam() + "/expected-warnings.txt", result.standardError));
+        }
     }
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include "support/FolderComparison.h"
 #include "support/SampleSources.h"
@@ -162,13 +161,21 @@ TEST(RunSize, AProtocolAdoptedTwiceByManyClassesStaysSmall) {
     for (int index = 0; index < 22; ++index) file += "@interface C" + std::to_string(index) + " : NSObject <P, P>\n@end\n";
     root.writeFile("src/Many.h", file);
     const std::string destination = root.makeFolder("dst");
-    // A child's peak counts the pages it shared with this process between
-    // fork and exec: hand freed memory back first, and leave room for what
-    // the earlier tests of one process still hold. The fault took a gigabyte.
-    ::malloc_trim(0);
-    const testsupport::ProcessResult result = testsupport::runTool({"-src=" + root.pathOf("src"), "-dst=" + destination});
-    ASSERT_EQ(result.exitStatus, 0);
-    EXPECT_LT(result.peakResidentKilobytes, 256 * 1024);
+    // A child's peak counts the pages it shared with its parent until exec,
+    // and this test process may be large by now: a small launcher forks the
+    // tool and reports the tool's own peak on standard error.
+    const testsupport::ProcessResult result = testsupport::runProcess(
+        "/usr/bin/env", {"python3", "-c",
+                         "import os, sys\n"
+                         "pid = os.fork()\n"
+                         "if pid == 0:\n"
+                         "    os.execv(sys.argv[1], sys.argv[1:])\n"
+                         "_, status, usage = os.wait4(pid, 0)\n"
+                         "print(usage.ru_maxrss, file=sys.stderr)\n"
+                         "sys.exit(os.waitstatus_to_exitcode(status))\n",
+                         testsupport::toolPath(), "-src=" + root.pathOf("src"), "-dst=" + destination});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_LT(std::stol(result.standardError), 64 * 1024);
     size_t output = 0;
     for (const std::string& name : root.entries("dst")) output += root.read("dst/" + name).size();
     EXPECT_LT(output, 1024u * 1024u);

@@ -49,26 +49,43 @@ std::vector<LostAnnotation> AnnotationWarnings::lostAnnotations(const Generation
             reached.insert(reached.end(), attribute.origins.begin(), attribute.origins.end());
         });
     }
-    std::sort(reached.begin(), reached.end());
-    const auto isReached = [&reached](const AnnotationOrigin& origin) {
-        return std::binary_search(reached.begin(), reached.end(), origin);
-    };
 
-    std::vector<LostAnnotation> lost = std::move(leftOutByParse);
+    // Every annotation of the merged models, with what to say if it is not
+    // reached; both lists sorted, so one walk tells which are not.
+    struct Candidate {
+        AnnotationOrigin origin;
+        const AttributeModel* attribute;
+        AnnotationLoss reason;
+        const ProtocolModel* protocol;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(reached.size());
     const auto collect = [&](const ProtocolModel& holder, const std::vector<std::shared_ptr<FieldModel>>* fields,
-                             AnnotationLoss reason, const Text& protocolName) {
+                             AnnotationLoss reason, const ProtocolModel* protocol) {
         forEachAttribute(holder, fields, [&](const AttributeModel& attribute) {
             for (const AnnotationOrigin& origin : attribute.origins) {
-                if (isReached(origin)) continue;
-                lost.push_back({origin, attribute.classType.value_or(Text()), reason, protocolName});
+                candidates.push_back({origin, &attribute, reason, protocol});
             }
         });
     };
     for (const std::shared_ptr<ClassModel>& model : classes.classModels()) {
-        if (model) collect(*model, &model->fieldsList, AnnotationLoss::nameNotIdentifier, Text());
+        if (model) collect(*model, &model->fieldsList, AnnotationLoss::nameNotIdentifier, nullptr);
     }
     for (const std::shared_ptr<ProtocolModel>& model : protocols.protocolModels()) {
-        if (model) collect(*model, nullptr, AnnotationLoss::noAdoptingClass, model->name.value_or(Text()));
+        if (model) collect(*model, nullptr, AnnotationLoss::noAdoptingClass, model.get());
+    }
+    std::sort(reached.begin(), reached.end());
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.origin < b.origin; });
+
+    std::vector<LostAnnotation> lost = std::move(leftOutByParse);
+    auto next = reached.begin();
+    for (const Candidate& candidate : candidates) {
+        while (next != reached.end() && *next < candidate.origin) ++next;
+        if (next != reached.end() && *next == candidate.origin) continue;
+        const Text protocolName =
+            candidate.protocol ? candidate.protocol->name.value_or(Text()) : Text();
+        lost.push_back({candidate.origin, candidate.attribute->classType.value_or(Text()), candidate.reason, protocolName});
     }
     // One line per annotation, however many ways led to it.
     std::stable_sort(lost.begin(), lost.end(),

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,12 +89,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     closeIfOpen(readEnds[1]);
 
     int status = 0;
-    struct rusage usage {};
-    while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    result.peakResidentKilobytes = static_cast<long>(usage.ru_maxrss);
     return result;
 }
 

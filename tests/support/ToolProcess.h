@@ -23,8 +23,6 @@ struct ProcessResult {
     bool timedOut = false;
     // False when the program could not be started at all.
     bool started = false;
-    // The most memory the program held at once (its peak resident set).
-    long peakResidentKilobytes = 0;
 };
 
 struct ProcessOptions {

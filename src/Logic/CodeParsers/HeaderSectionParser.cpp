@@ -23,7 +23,7 @@
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 #include "Logic/DataModels/PropertyModel.h"
 #include "Logic/DataModels/ProtocolModel.h"
-#include "Logic/Helpers/LineStarts.h"
+#include "Logic/Helpers/LineLocator.h"
 #include "Logic/Helpers/PositionMap.h"
 
 namespace {
@@ -78,7 +78,7 @@ std::optional<AnnotationOrigin> keyWordOrigin(const CodeParseState& state) {
         !state.parsedSourceFile->locatedAs.has_value()) {
         return std::nullopt;
     }
-    const LineStarts::Place place = state.sourceLines->placeOf(state.workCodeBufferPositions->originOf(state.keyWordStart));
+    const LineLocator::Place place = state.sourceLines->placeOf(state.workCodeBufferPositions->originOf(state.keyWordStart));
     return AnnotationOrigin{*state.parsedSourceFile->locatedAs, place.line, place.column};
 }
 
@@ -121,7 +121,7 @@ void HeaderSectionParser::parseSourceCode(const OptionalText& text, ParsedSource
         parsePreprocessedSourceCode(sourceCodeInfo, parsed, nullptr);
         return;
     }
-    const LineStarts lines(*text);
+    LineLocator lines(*text);
     parsePreprocessedSourceCode(sourceCodeInfo, parsed, &lines);
 }
 
@@ -131,7 +131,7 @@ void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<Prep
 }
 
 void HeaderSectionParser::parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
-                                                      ParsedSourceFile& parsed, const LineStarts* lines) {
+                                                      ParsedSourceFile& parsed, LineLocator* lines) {
     if (!sourceCodeInfo || !sourceCodeInfo->sourceCode.has_value()) return;
     CodeParseState state;
     state.parsedSourceFile = &parsed;
@@ -391,8 +391,7 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     const bool declares = state.currentClass || behindImplementationHead;
     if (declares && state.workCodeBufferPositions && state.keyWordStart >= 0 &&
         state.sourceCodeInfo->codeBlockOrigins) {
-        block.positions = state.sourceCodeInfo->codeBlockOrigins->insideOf(codeMarkerNumber(source, keyWord),
-                                                                           block.sourceCode->length());
+        block.positions = state.sourceCodeInfo->codeBlockOrigins->insideOf(codeMarkerNumber(source, keyWord));
     }
     if (block.sourceCode->indexOf(u'{') >= 0) SourceCodePreprocessor::processCodeBlocksInCode(block);
     SourceCodePreprocessor::normalizeText(block);

@@ -38,7 +38,7 @@ class AnnotatedElementModel;
 class AttributeModel;
 class ClassModelsContainer;
 class CodeParseState;
-class LineStarts;
+class LineLocator;
 class ParsedSourceFile;
 class PreprocessedSourceCode;
 struct PreprocessingScratch;
@@ -96,7 +96,7 @@ private:
 
     // The walk, locating its annotations in the file of `lines` when given.
     static void parsePreprocessedSourceCode(const std::shared_ptr<PreprocessedSourceCode>& sourceCodeInfo,
-                                            ParsedSourceFile& parsed, const LineStarts* lines);
+                                            ParsedSourceFile& parsed, LineLocator* lines);
 
     static void processKeyWords(CodeParseState& state);
     // processKeyWord for the keyword at `range` of `source`, read in place.

@@ -615,7 +615,7 @@ void runOnRecord(PreprocessedSourceCode& record, Pass&& pass) {
     Runs* const noted = record.positions.has_value() ? &runs : nullptr;
     pass(in, out, noted);
     record.sourceCode = textOf(out);
-    if (noted != nullptr) record.positions = record.positions->composedWith(runs);
+    if (noted != nullptr) record.positions = record.positions->composedWith(std::move(runs));
 }
 
 // A pass that only deletes works on a copy of the text, which is then its
@@ -651,8 +651,7 @@ void reserveForPasses(Buffer& first, Buffer& second, size_t inputLength) {
 // nothing when positions are not kept.
 void follow(std::optional<PositionMap>& map, Runs* runs) {
     if (runs == nullptr) return;
-    map = map->composedWith(*runs);
-    *runs = Runs();
+    map = map->composedWith(std::exchange(*runs, Runs()));
 }
 
 // The passes of an entry point, in order.
@@ -697,7 +696,7 @@ std::shared_ptr<PreprocessedSourceCode> prepareCodeForParsing(const OptionalText
                keepsPositions ? &codeBlockStarts : nullptr);
     record->sourceCode = textOf(first);
     if (keepsPositions) {
-        record->positions = positions->composedWith(*runs);
+        record->positions = positions->composedWith(std::move(*runs));
         record->codeBlockOrigins =
             std::make_shared<const FragmentOrigins>(FragmentOrigins{std::move(*positions), std::move(codeBlockStarts)});
     }

@@ -19,7 +19,7 @@
 #include "Logic/DataModels/WorkCodeBuffer.h"
 #include "Logic/Helpers/BlockSearchIndex.h"
 
-class LineStarts;
+class LineLocator;
 class PositionMap;
 class PreprocessedSourceCode;
 class ClassModel;
@@ -91,7 +91,7 @@ public:
     // of the work buffer's text to the file's, replaced with the buffer;
     // null otherwise, and the map also while the walk is in a text that
     // holds no declarations (a method body).
-    const LineStarts* sourceLines = nullptr;
+    LineLocator* sourceLines = nullptr;
     const PositionMap* workCodeBufferPositions = nullptr;
     // Where the keyword being handled begins in the work buffer's text; -1
     // for a keyword handed over alone.

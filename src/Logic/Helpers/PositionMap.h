@@ -7,17 +7,16 @@
 // copies its input to its output in runs, left to right: a run of copied
 // units, a marker standing for a fragment cut out, one space for a run of
 // white space. A pass that is asked to records where each run of its output
-// begins and where in its input it comes from (PositionMap::Runs); the map of
-// its output is then the map of its input composed with those runs, made in
-// one walk over both, so keeping the map costs time linear in the text.
-//
-// A map is a list of segments, each mapping the positions from its start to
-// the next segment's start: a copied run maps them one to one, a marker (or
-// anything else that stands for a stretch of input) maps them all to where
-// what it stands for began.
+// begins and where in its input it comes from (PositionMap::Runs), as it
+// writes; the map of a text is the list of the runs of the passes that made
+// it, and a position is led back through them one pass at a time, last pass
+// first. Keeping the map costs one entry per run; only the few positions
+// asked for (an annotation's keyword) are ever led back, each in a binary
+// search per pass. Maps made from one another share their passes.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,8 +33,10 @@ public:
         void standsFor(int32_t outputStart, int32_t inputStart) { add(outputStart, inputStart, true); }
         bool empty() const { return _runs.empty(); }
 
+        // The input position that output position `output` comes from.
+        int32_t inputOf(int32_t output) const;
+
     private:
-        friend class PositionMap;
         struct Run {
             int32_t outputStart;
             int32_t inputStart;
@@ -46,26 +47,21 @@ public:
     };
 
     // The map of a text that is the file itself.
-    static PositionMap identity();
+    static PositionMap identity() { return PositionMap(); }
 
     // The position in the file that `position` of the text comes from.
     int32_t originOf(int32_t position) const;
 
     // The map of the text a pass wrote from this map's text.
-    PositionMap composedWith(const Runs& runs) const;
+    PositionMap composedWith(Runs runs) const;
 
-    // The map of the stretch of this map's text that begins at `start`, as
-    // a text of its own (position 0 is `start`).
-    PositionMap sliceFrom(int32_t start, int32_t length) const;
+    // The map of the part of this map's text that begins at `start`, taken
+    // as a text of its own (its position 0 is `start`).
+    PositionMap sliceFrom(int32_t start) const;
 
 private:
-    struct Segment {
-        int32_t start;
-        int32_t origin;
-        bool isConstant;
-    };
-    // Sorted by start; the first starts at 0.
-    std::vector<Segment> _segments;
+    // In the order the passes ran.
+    std::vector<std::shared_ptr<const Runs>> _passes;
 };
 
 // Where the fragments that one pass cut out of a text came from: the map of
@@ -75,11 +71,11 @@ struct FragmentOrigins {
     PositionMap source;
     std::vector<int32_t> starts;
 
-    // The map of the inside of fragment `number` without its first and last
-    // unit (a block without its braces), `length` units long; absent for a
-    // number the pass did not give.
-    std::optional<PositionMap> insideOf(uint64_t number, int32_t length) const {
+    // The map of the inside of fragment `number` without its first unit (a
+    // block without its opening brace); absent for a number the pass did not
+    // give.
+    std::optional<PositionMap> insideOf(uint64_t number) const {
         if (number >= starts.size()) return std::nullopt;
-        return source.sliceFrom(starts[number] + 1, length);
+        return source.sliceFrom(starts[number] + 1);
     }
 };

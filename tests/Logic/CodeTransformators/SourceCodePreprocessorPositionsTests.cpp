@@ -109,7 +109,7 @@ TEST(SourceCodePreprocessorPositions, EveryPositionLeadsBackToTheFile) {
                 const Text block = *located->metaMarkers->dataForMetaMarker(text, marker.start, marker.length);
                 const int32_t insideLength = block.length() - 2;
                 const std::optional<PositionMap> inside =
-                    located->codeBlockOrigins->insideOf(markerNumber(text, marker), insideLength);
+                    located->codeBlockOrigins->insideOf(markerNumber(text, marker));
                 ASSERT_TRUE(inside.has_value()) << context;
                 PreprocessedSourceCode walked(Text(block, 1, insideLength), located->metaMarkers);
                 walked.positions = *inside;

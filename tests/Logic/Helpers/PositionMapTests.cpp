@@ -68,7 +68,7 @@ TEST(PositionMap, ComposedPassesAnswerAsEveryUnitFollowedByHand) {
             if (!origins.empty()) {
                 const int32_t start = std::uniform_int_distribution<int32_t>(0, int32_t(origins.size()) - 1)(random);
                 const int32_t length = std::uniform_int_distribution<int32_t>(1, int32_t(origins.size()) - start)(random);
-                const PositionMap slice = map.sliceFrom(start, length);
+                const PositionMap slice = map.sliceFrom(start);
                 for (int32_t position = 0; position < length; ++position) {
                     ASSERT_EQ(slice.originOf(position), origins[size_t(start + position)]) << "round " << round;
                 }

@@ -7,7 +7,9 @@
 // plans: the generated texts and the collector. The whole run is done twice
 // on fresh containers and must give the same texts: a difference means state
 // that leaks from one parse into the next or memory read before it was
-// written.
+// written. The second run also locates the annotations, as -warnings does:
+// that must change no text, and every annotation it names as reaching no
+// code must stand at its line and column of the decoded text.
 #pragma once
 
 #include <cstdio>
@@ -21,24 +23,57 @@
 #include "Logic/CodeParsers/HeaderSectionParser.h"
 #include "Logic/DataContainers/ClassModelsContainer.h"
 #include "Logic/DataContainers/ProtocolModelsContainer.h"
+#include "Logic/AnnotationWarnings.h"
 #include "Logic/DataModels/ParsedSourceFile.h"
 #include "Logic/SourceFilesProcessor.h"
 
 namespace fuzzrun {
 
+// Whether "KL_ATTRIBUTE" stands at the line and column of the text (lines
+// end at LF, CR LF and a lone CR; columns count UTF-16 units from 1).
+inline bool standsAt(const OptionalText& text, const AnnotationOrigin& origin) {
+    if (!text.has_value()) return false;
+    int32_t line = 1;
+    int32_t lineStart = 0;
+    for (int32_t i = 0; i < text->length() && line < origin.line; ++i) {
+        const char16_t unit = text->charAt(i);
+        if (unit == u'\r' && i + 1 < text->length() && text->charAt(i + 1) == u'\n') continue;
+        if (unit == u'\r' || unit == u'\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const Text keyWord(u"KL_ATTRIBUTE");
+    return line == origin.line && text->compare(lineStart + origin.column - 1, keyWord.length(), keyWord) == 0;
+}
+
 // Every generated text of the run, each led by its file name, and the
 // collector's import lines; one text so that two runs compare at once.
-inline Text generatedTexts(const std::vector<std::string_view>& files) {
+inline Text generatedTexts(const std::vector<std::string_view>& files, bool locates) {
     ClassModelsContainer classes;
     ProtocolModelsContainer protocols;
+    std::vector<OptionalText> texts;
+    std::vector<LostAnnotation> leftOut;
     for (size_t index = 0; index < files.size(); ++index) {
-        const OptionalText text = TextFile::decodeFileBytes(files[index]);
+        texts.push_back(TextFile::decodeFileBytes(files[index]));
+        const OptionalText& text = texts.back();
         if (ExtendedAPI::isNilOrEmpty(text)) continue;
         ParsedSourceFile parsed(Text(index % 2 == 0 ? u"Sources/Input.h" : u"Sources/Input.m"));
+        if (locates) parsed.locatedAs = static_cast<uint32_t>(index);
         HeaderSectionParser::parseSourceCode(text, parsed, /*skipImports=*/false);
         HeaderSectionParser::addParsedModels(parsed, classes, protocols);
+        leftOut.insert(leftOut.end(), parsed.lostAnnotations.begin(), parsed.lostAnnotations.end());
     }
     const GenerationPlan plan = SourceFilesProcessor::planGeneration(classes, protocols, {}, /*threadCount=*/1);
+    if (locates) {
+        for (const LostAnnotation& lost : AnnotationWarnings::lostAnnotations(plan, classes, protocols, leftOut)) {
+            if (!standsAt(texts[lost.origin.fileIndex], lost.origin)) {
+                std::fprintf(stderr, "a warning names %d:%d, where no annotation stands\n", lost.origin.line,
+                             lost.origin.column);
+                std::abort();
+            }
+        }
+    }
     Text all;
     for (const auto& file : plan.generatedFiles) {
         all.append(file.fileName).append(u'\n').append(TextConversion::fromUtf8(file.bytes()));
@@ -58,8 +93,8 @@ inline std::pair<std::string_view, std::string_view> splitHeaderAndImplementatio
 }
 
 inline void checkRun(const std::vector<std::string_view>& files) {
-    const Text first = generatedTexts(files);
-    const Text second = generatedTexts(files);
+    const Text first = generatedTexts(files, /*locates=*/false);
+    const Text second = generatedTexts(files, /*locates=*/true);
     if (first != second) {
         std::fprintf(stderr, "two runs over the same input gave different texts\n");
         std::abort();

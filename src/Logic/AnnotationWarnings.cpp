@@ -10,6 +10,7 @@
 #include "Logic/DataModels/MethodModel.h"
 #include "Logic/DataModels/PropertyModel.h"
 #include "Logic/DataModels/ProtocolModel.h"
+#include "Logic/Helpers/OrderedParallelMap.h"
 
 namespace {
 
@@ -41,39 +42,79 @@ void forEachAttribute(const ProtocolModel& holder, const std::vector<std::shared
 std::vector<LostAnnotation> AnnotationWarnings::lostAnnotations(const GenerationPlan& plan,
                                                                 const ClassModelsContainer& classes,
                                                                 const ProtocolModelsContainer& protocols,
-                                                                std::vector<LostAnnotation> leftOutByParse) {
-    std::vector<AnnotationOrigin> reached;
-    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) {
-        if (!file.foldedClass) continue;
-        forEachAttribute(*file.foldedClass, &file.foldedClass->fieldsList, [&](const AttributeModel& attribute) {
-            reached.insert(reached.end(), attribute.origins.begin(), attribute.origins.end());
-        });
-    }
-
-    // Every annotation of the merged models, with what to say if it is not
-    // reached; both lists sorted, so one walk tells which are not.
+                                                                std::vector<LostAnnotation> leftOutByParse,
+                                                                unsigned threadCount) {
+    // Every annotation the plan's files are written from, and every one of
+    // the merged models with what to say if it is not among them; both lists
+    // sorted, so one walk tells which are not. The models are read in chunks
+    // on several threads.
     struct Candidate {
         AnnotationOrigin origin;
         const AttributeModel* attribute;
         AnnotationLoss reason;
         const ProtocolModel* protocol;
     };
-    std::vector<Candidate> candidates;
-    candidates.reserve(reached.size());
-    const auto collect = [&](const ProtocolModel& holder, const std::vector<std::shared_ptr<FieldModel>>* fields,
-                             AnnotationLoss reason, const ProtocolModel* protocol) {
-        forEachAttribute(holder, fields, [&](const AttributeModel& attribute) {
-            for (const AnnotationOrigin& origin : attribute.origins) {
-                candidates.push_back({origin, &attribute, reason, protocol});
-            }
-        });
+    struct Chunk {
+        std::vector<AnnotationOrigin> reached;
+        std::vector<Candidate> candidates;
     };
-    for (const std::shared_ptr<ClassModel>& model : classes.classModels()) {
-        if (model) collect(*model, &model->fieldsList, AnnotationLoss::nameNotIdentifier, nullptr);
-    }
-    for (const std::shared_ptr<ProtocolModel>& model : protocols.protocolModels()) {
-        if (model) collect(*model, nullptr, AnnotationLoss::noAdoptingClass, model.get());
-    }
+    constexpr size_t k_chunk = 64;
+    const auto chunks = [](size_t count) { return (count + k_chunk - 1) / k_chunk; };
+    const std::vector<std::shared_ptr<ClassModel>>& classList = classes.classModels();
+    const std::vector<std::shared_ptr<ProtocolModel>>& protocolList = protocols.protocolModels();
+    const size_t fileChunks = chunks(plan.generatedFiles.size());
+    const size_t classChunks = chunks(classList.size());
+    const size_t protocolChunks = chunks(protocolList.size());
+
+    const auto produce = [&](size_t index) {
+        Chunk chunk;
+        const auto candidatesOf = [&](const ProtocolModel& holder, const std::vector<std::shared_ptr<FieldModel>>* fields,
+                                      AnnotationLoss reason, const ProtocolModel* protocol) {
+            forEachAttribute(holder, fields, [&](const AttributeModel& attribute) {
+                for (const AnnotationOrigin& origin : attribute.origins) {
+                    chunk.candidates.push_back({origin, &attribute, reason, protocol});
+                }
+            });
+        };
+        const auto range = [](size_t chunkIndex, size_t count) {
+            return std::pair(chunkIndex * k_chunk, std::min(count, (chunkIndex + 1) * k_chunk));
+        };
+        if (index < fileChunks) {
+            const auto [from, to] = range(index, plan.generatedFiles.size());
+            for (size_t i = from; i < to; ++i) {
+                const auto& folded = plan.generatedFiles[i].foldedClass;
+                if (!folded) continue;
+                forEachAttribute(*folded, &folded->fieldsList, [&](const AttributeModel& attribute) {
+                    chunk.reached.insert(chunk.reached.end(), attribute.origins.begin(), attribute.origins.end());
+                });
+            }
+        } else if (index < fileChunks + classChunks) {
+            const auto [from, to] = range(index - fileChunks, classList.size());
+            for (size_t i = from; i < to; ++i) {
+                if (const ClassModel* model = classList[i].get()) {
+                    candidatesOf(*model, &model->fieldsList, AnnotationLoss::nameNotIdentifier, nullptr);
+                }
+            }
+        } else {
+            const auto [from, to] = range(index - fileChunks - classChunks, protocolList.size());
+            for (size_t i = from; i < to; ++i) {
+                if (const ProtocolModel* model = protocolList[i].get()) {
+                    candidatesOf(*model, nullptr, AnnotationLoss::noAdoptingClass, model);
+                }
+            }
+        }
+        return chunk;
+    };
+    std::vector<AnnotationOrigin> reached;
+    std::vector<Candidate> candidates;
+    struct NoScratch {};
+    OrderedParallelMap::run<NoScratch>(
+        fileChunks + classChunks + protocolChunks, threadCount,
+        [&](NoScratch&, size_t index) { return produce(index); },
+        [&](size_t, Chunk&& chunk) {
+            reached.insert(reached.end(), chunk.reached.begin(), chunk.reached.end());
+            candidates.insert(candidates.end(), chunk.candidates.begin(), chunk.candidates.end());
+        });
     std::sort(reached.begin(), reached.end());
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.origin < b.origin; });
@@ -83,8 +124,7 @@ std::vector<LostAnnotation> AnnotationWarnings::lostAnnotations(const Generation
     for (const Candidate& candidate : candidates) {
         while (next != reached.end() && *next < candidate.origin) ++next;
         if (next != reached.end() && *next == candidate.origin) continue;
-        const Text protocolName =
-            candidate.protocol ? candidate.protocol->name.value_or(Text()) : Text();
+        const Text protocolName = candidate.protocol ? candidate.protocol->name.value_or(Text()) : Text();
         lost.push_back({candidate.origin, candidate.attribute->classType.value_or(Text()), candidate.reason, protocolName});
     }
     // One line per annotation, however many ways led to it.

@@ -26,10 +26,12 @@ public:
     AnnotationWarnings() = delete;
 
     // Every located annotation of the merged models that the plan does not
-    // reach, together with the ones the parse left out, sorted by origin.
+    // reach, together with the ones the parse left out, sorted by origin;
+    // the models are read on up to `threadCount` threads.
     static std::vector<LostAnnotation> lostAnnotations(const GenerationPlan& plan, const ClassModelsContainer& classes,
                                                        const ProtocolModelsContainer& protocols,
-                                                       std::vector<LostAnnotation> leftOutByParse);
+                                                       std::vector<LostAnnotation> leftOutByParse,
+                                                       unsigned threadCount = 1);
 
     // The warning line of one annotation; `path` is its file as the run
     // names it.

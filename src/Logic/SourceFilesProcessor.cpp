@@ -73,7 +73,7 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
         // Planning needs every file read, so a file's place in the scan is
         // its place among the files read.
         for (const LostAnnotation& lost :
-             AnnotationWarnings::lostAnnotations(plan, classes, protocols, std::move(leftOutByParse))) {
+             AnnotationWarnings::lostAnnotations(plan, classes, protocols, std::move(leftOutByParse), threads)) {
             const size_t file = lost.origin.fileIndex;
             if (file < report.sourceFiles.size()) {
                 report.warnings.push_back(AnnotationWarnings::warningLine(lost, report.sourceFiles[file]));

@@ -82,16 +82,6 @@ std::optional<AnnotationOrigin> keyWordOrigin(const CodeParseState& state) {
     return AnnotationOrigin{*state.parsedSourceFile->locatedAs, place.line, place.column};
 }
 
-// The number of the code-block marker at `range` of `text`: the digits in
-// front of its closing "%".
-uint64_t codeMarkerNumber(const Text& text, TextRange range) {
-    uint64_t number = 0;
-    for (int32_t i = range.start + static_cast<int32_t>(k_codeDataPrefix.size()); i < range.end() - 1; ++i) {
-        number = number * 10 + static_cast<uint64_t>(text.charAt(i) - u'0');
-    }
-    return number;
-}
-
 }  // namespace
 
 void HeaderSectionParser::parseSourceCode(const OptionalText& text, ClassModelsContainer* classes,
@@ -391,7 +381,8 @@ void HeaderSectionParser::processFieldsBlock(CodeParseState& state, const Text& 
     const bool declares = state.currentClass || behindImplementationHead;
     if (declares && state.workCodeBufferPositions && state.keyWordStart >= 0 &&
         state.sourceCodeInfo->codeBlockOrigins) {
-        block.positions = state.sourceCodeInfo->codeBlockOrigins->insideOf(codeMarkerNumber(source, keyWord));
+        block.positions = state.sourceCodeInfo->codeBlockOrigins->insideOf(
+            MetaMarkersContainer::markerNumber(source, keyWord.start, keyWord.length));
     }
     if (block.sourceCode->indexOf(u'{') >= 0) SourceCodePreprocessor::processCodeBlocksInCode(block);
     SourceCodePreprocessor::normalizeText(block);

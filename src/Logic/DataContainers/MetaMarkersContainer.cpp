@@ -186,3 +186,11 @@ TextRange MetaMarkersContainer::firstMetaMarkerInString(const char16_t* units, i
     }
     return {};
 }
+
+uint64_t MetaMarkersContainer::markerNumber(const Text& text, int32_t start, int32_t length) {
+    int32_t digits = start + length - 1;
+    while (digits > start && text.charAt(digits - 1) >= u'0' && text.charAt(digits - 1) <= u'9') --digits;
+    uint64_t number = 0;
+    for (int32_t i = digits; i < start + length - 1; ++i) number = number * 10 + static_cast<uint64_t>(text.charAt(i) - u'0');
+    return number;
+}

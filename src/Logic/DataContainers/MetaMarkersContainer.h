@@ -109,6 +109,10 @@ public:
     static TextRange firstMetaMarkerInString(const Text& text, int32_t start, int32_t limit);
     static TextRange firstMetaMarkerInString(const char16_t* units, int32_t start, int32_t limit);
 
+    // The number of the marker at [start, start + length) of the text, which
+    // must be a marker: the digits in front of its closing "%".
+    static uint64_t markerNumber(const Text& text, int32_t start, int32_t length);
+
 private:
     MetaMarkersStorageAdapter* adapterForType(uint32_t type);
 

@@ -64,15 +64,6 @@ void expectLeadsBack(const Text& original, const Text& text, const PositionMap& 
     }
 }
 
-// The number of a code-block marker: the digits in front of its closing "%".
-uint64_t markerNumber(const Text& text, TextRange marker) {
-    uint64_t number = 0;
-    for (int32_t i = marker.start + static_cast<int32_t>(k_codeDataPrefix.size()); i < marker.end() - 1; ++i) {
-        number = number * 10 + static_cast<uint64_t>(text.charAt(i) - u'0');
-    }
-    return number;
-}
-
 }  // namespace
 
 TEST(SourceCodePreprocessorPositions, EveryPositionLeadsBackToTheFile) {
@@ -109,7 +100,8 @@ TEST(SourceCodePreprocessorPositions, EveryPositionLeadsBackToTheFile) {
                 const Text block = *located->metaMarkers->dataForMetaMarker(text, marker.start, marker.length);
                 const int32_t insideLength = block.length() - 2;
                 const std::optional<PositionMap> inside =
-                    located->codeBlockOrigins->insideOf(markerNumber(text, marker));
+                    located->codeBlockOrigins->insideOf(
+                    MetaMarkersContainer::markerNumber(text, marker.start, marker.length));
                 ASSERT_TRUE(inside.has_value()) << context;
                 PreprocessedSourceCode walked(Text(block, 1, insideLength), located->metaMarkers);
                 walked.positions = *inside;

@@ -34,6 +34,10 @@ TEST(MetaMarkersContainer, MultiDigitNumbers) {
     EXPECT_EQ(table.addData(T(u"\"s\""), MetaMarkerDataTypeString), T(u"%__AGSP__N10%"));
     for (int i = 11; i < 100; ++i) table.addData(T(u"\"s\""), MetaMarkerDataTypeString);
     EXPECT_EQ(table.addData(T(u"\"s\""), MetaMarkerDataTypeString), T(u"%__AGSP__N100%"));
+    // The number is read back from a marker where it stands in a text.
+    const Text text(u"a %__AGCML__N7% %__AGSP__N100%");
+    EXPECT_EQ(MetaMarkersContainer::markerNumber(text, 2, 13), 7u);
+    EXPECT_EQ(MetaMarkersContainer::markerNumber(text, 16, 14), 100u);
 }
 
 TEST(MetaMarkersContainer, EqualDataGetsTwoMarkers) {

@@ -47,17 +47,20 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
                                                           const RunOptions& options) {
     const unsigned threads = options.threadCount == 0 ? defaultThreadCount() : options.threadCount;
     RunReport report;
+    // The plan goes with the models: its folded views are as many objects
+    // again, and a caller that ends the process next takes neither apart.
     struct RunModels {
         ClassModelsContainer classes;
         ProtocolModelsContainer protocols;
+        GenerationPlan plan;
     };
     auto models = std::make_shared<RunModels>();
     report.models = models;
     ClassModelsContainer& classes = models->classes;
     ProtocolModelsContainer& protocols = models->protocols;
-    std::vector<LostAnnotation> leftOutByParse;
+    LocatedParse located;
     gatherClassesInfoFromSourceCodePath(sourcePath, classes, protocols, threads, report,
-                                        options.warnings ? &leftOutByParse : nullptr);
+                                        options.warnings ? &located : nullptr);
     // Without every source, the plan would drop the classes of the files not
     // read and delete their generated files.
     if (report.readFailed) return report;
@@ -68,16 +71,14 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
         report.readFailed = true;
         return report;
     }
-    const GenerationPlan plan = planGeneration(classes, protocols, listing.entries, threads);
+    models->plan = planGeneration(classes, protocols, listing.entries, threads);
+    const GenerationPlan& plan = models->plan;
     if (options.warnings) {
-        // Planning needs every file read, so a file's place in the scan is
-        // its place among the files read.
+        // By the scan's list, not the list of files read: a file that
+        // vanished after the listing is not read and moves no other place.
         for (const LostAnnotation& lost :
-             AnnotationWarnings::lostAnnotations(plan, classes, protocols, std::move(leftOutByParse), threads)) {
-            const size_t file = lost.origin.fileIndex;
-            if (file < report.sourceFiles.size()) {
-                report.warnings.push_back(AnnotationWarnings::warningLine(lost, report.sourceFiles[file]));
-            }
+             AnnotationWarnings::lostAnnotations(plan, classes, protocols, std::move(located.leftOut), threads)) {
+            report.warnings.push_back(AnnotationWarnings::warningLine(lost, located.scannedFiles[lost.origin.fileIndex]));
         }
     }
     report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, GeneratedFileNames::collectorFileName()));
@@ -121,16 +122,16 @@ unsigned SourceFilesProcessor::defaultThreadCount() { return OrderedParallelMap:
 void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
                                                                ProtocolModelsContainer& protocols, unsigned threadCount,
                                                                RunReport& report,
-                                                               std::vector<LostAnnotation>* leftOutByParse) {
+                                                               LocatedParse* located) {
     SourceFileHelper::SourceScan scan = SourceFileHelper::scanSourceCodeFolder(sourcePath);
     // Files are parsed apart; their models are added strictly in file order,
     // the only order in which merging gives the one-thread result. Every file
     // is tried, so that each unreadable one gets its line.
     OrderedParallelMap::run<PreprocessingScratch>(
         scan.files.size(), threadCount,
-        [&scan, leftOutByParse](PreprocessingScratch& scratch, size_t index) {
+        [&scan, located](PreprocessingScratch& scratch, size_t index) {
             ParsedFile file{ParsedSourceFile(scan.files[index]), false, std::string()};
-            if (leftOutByParse != nullptr) file.parsed.locatedAs = static_cast<uint32_t>(index);
+            if (located != nullptr) file.parsed.locatedAs = static_cast<uint32_t>(index);
             TextFile::LoadResult loaded = TextFile::readTextFile(scan.files[index]);
             file.readFailure = std::move(loaded.failure);
             file.wasRead = loaded.text.has_value();
@@ -146,11 +147,12 @@ void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourc
             }
             if (file.wasRead) report.sourceFiles.push_back(scan.files[index]);
             HeaderSectionParser::addParsedModels(file.parsed, classes, protocols);
-            if (leftOutByParse != nullptr) {
-                leftOutByParse->insert(leftOutByParse->end(), file.parsed.lostAnnotations.begin(),
+            if (located != nullptr) {
+                located->leftOut.insert(located->leftOut.end(), file.parsed.lostAnnotations.begin(),
                                        file.parsed.lostAnnotations.end());
             }
         });
+    if (located != nullptr) located->scannedFiles = std::move(scan.files);
     // Folders are reported after the files: the scan meets them first, but a
     // run stops for either alike.
     for (const SourceFileHelper::ScanFailure& failure : scan.failures) {

@@ -72,10 +72,10 @@ public:
         std::vector<Text> warnings;
         bool readFailed = false;
         bool writeFailed = false;
-        // The models the run built, for a caller that ends the process next
-        // and would rather not take a large model apart object by object
-        // (which costs more than the run's last stage); dropped with the
-        // report otherwise.
+        // The models the run built and its plan, for a caller that ends the
+        // process next and would rather not take them apart object by
+        // object (which costs more than the run's last stage); dropped with
+        // the report otherwise.
         std::shared_ptr<const void> models;
     };
 
@@ -90,15 +90,21 @@ public:
     // run on.
     static unsigned defaultThreadCount();
 
+    // What a parse that locates annotations hands on: the files of the scan,
+    // by the place that origins name them by, and the annotations the parse
+    // left out, in file order.
+    struct LocatedParse {
+        std::vector<Text> scannedFiles;
+        std::vector<LostAnnotation> leftOut;
+    };
+
     // Parses every source file below the folder into the containers, in the
     // order of the source scan; the report gets the files read and every
-    // read failure. Given a list, the files are parsed to locate their
-    // annotations, each by its place in the scan, and the list gets the
-    // annotations the parse left out, in file order.
+    // read failure. Given a record, the files are parsed to locate their
+    // annotations, each by its place in the scan, and the record filled.
     static void gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
                                                     ProtocolModelsContainer& protocols, unsigned threadCount,
-                                                    RunReport& report,
-                                                    std::vector<LostAnnotation>* leftOutByParse = nullptr);
+                                                    RunReport& report, LocatedParse* located = nullptr);
     // Loads one file and parses it into the containers; a file that cannot be
     // loaded or is empty leaves no trace.
     static void gatherClassInfoFromFile(const Text& path, ClassModelsContainer& classes,

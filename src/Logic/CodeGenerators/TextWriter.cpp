@@ -16,7 +16,12 @@ TextWriter::TextWriter(Text& text, size_t reserve) : _text(text) {
         _failed = true;
         return;
     }
-    const size_t capacity = length + reserve;
+    // A text that many writers append to in turn (a section, one method
+    // each) grows by doubling, as in grow(): opened at the exact size each
+    // time, it would move its whole content for every writer.
+    size_t capacity = length + reserve;
+    const size_t current = static_cast<size_t>(std::max(text.getCapacity(), 0));
+    if (capacity > current) capacity = std::max(capacity, std::min(k_maximumCapacity, current * 2 + 64));
     // The text's units stay in the opened buffer.
     _start = text.getBuffer(static_cast<int32_t>(capacity));
     if (!_start) {

@@ -363,19 +363,22 @@ void foldWhiteSpace(Buffer& out, size_t from, bool& afterSpace, Runs* runs, size
     char16_t* read = begin;
     char16_t* const end = out.data() + out.size();
     char16_t* written = read;
+    // Kept in a local, so that the loop stays free of branches.
+    bool after = afterSpace;
     [[maybe_unused]] bool afterDropped = false;
     for (; read < end; ++read) {
         const char16_t unit = *read;
         const bool space = unit == u' ' || unit == u'\n' || unit == u'\r' || unit == u'\t';
-        const bool dropped = space && afterSpace;
         if constexpr (keepsPositions) {
+            const bool dropped = space && after;
             if (!dropped && afterDropped) runs->copied(at(written - out.data()), at(inputStart + (read - begin)));
             afterDropped = dropped;
         }
         *written = space ? u' ' : unit;
-        written += dropped ? 0 : 1;
-        afterSpace = space;
+        written += (space && after) ? 0 : 1;
+        after = space;
     }
+    afterSpace = after;
     out.resize(static_cast<size_t>(written - out.data()));
 }
 

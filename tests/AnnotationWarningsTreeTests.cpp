@@ -221,16 +221,22 @@ TEST(AnnotationWarningsTree, EveryInjectedAnnotationReachesCodeOrIsReported) {
                     << place.file << ":" << place.line << ":" << place.column << " " << annotation.className
                     << (reached ? " reached and reported" : " neither reached nor reported");
             }
-            if (warned != probed.end()) EXPECT_EQ(warned->second, annotation.probe);
+            if (warned != probed.end()) {
+                EXPECT_EQ(warned->second, annotation.probe);
+            }
             const auto warnedPlain = plain.find(place);
             EXPECT_EQ(warnedPlain != plain.end(), warned != probed.end()) << place.file << ":" << place.line;
-            if (warnedPlain != plain.end()) EXPECT_EQ(warnedPlain->second, annotation.className);
+            if (warnedPlain != plain.end()) {
+                EXPECT_EQ(warnedPlain->second, annotation.className);
+            }
             reachedCount += reached ? 1 : 0;
         }
         // Nothing but the injected annotations is reported, and each place
         // holds the keyword in the original file.
         for (const auto& [place, className] : plain) {
-            if (onlyInjected) EXPECT_TRUE(byPlace.count(place)) << "not injected: " << place.file << ":" << place.line;
+            if (onlyInjected) {
+                EXPECT_TRUE(byPlace.count(place)) << "not injected: " << place.file << ":" << place.line;
+            }
             const std::string bytes = readBytes(root.pathOf("injected/" + place.file));
             const std::vector<size_t> starts = lineStarts(bytes);
             ASSERT_LE(size_t(place.line), starts.size());

@@ -265,7 +265,9 @@ TEST(BuildIntegration, AFullDiskLosesNoFile) {
         const std::string now = root.read("dst/" + name);
         EXPECT_FALSE(now.empty()) << name;
         // Each file is either its old text or the whole new one.
-        if (now != bytes) EXPECT_EQ(now.substr(now.size() - 5), "@end\n") << name;
+        if (now != bytes) {
+            EXPECT_EQ(now.substr(now.size() - 5), "@end\n") << name;
+        }
         if (now == bytes && name != "KELPGeneratedAttribute.m") {
             EXPECT_NE(full.standardError.find("error: cannot write " + destination + "/" + name + ": No space left on device\n"),
                       std::string::npos)

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -139,6 +139,40 @@ std::vector<Annotation> probeTree(const std::string& injected, const std::string
     return annotations;
 }
 
+struct Warning {
+    std::string path;
+    int line = 0;
+    int column = 0;
+    std::string className;
+};
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "PATH:LINE:COLUMN: warning: KL_ATTRIBUTE(NAME) reaches no generated code:
+// REASON", read by hand: gcc 12's <regex> warns about its own internals under
+// the sanitizers, and the warnings are errors in CI.
+std::optional<Warning> parseWarning(const std::string& text) {
+    const std::string head = ": warning: KL_ATTRIBUTE(";
+    const std::string tail = ") reaches no generated code: ";
+    const std::size_t headAt = text.find(head);
+    if (headAt == std::string::npos) return std::nullopt;
+    const std::size_t tailAt = text.rfind(tail);
+    if (tailAt == std::string::npos || tailAt < headAt + head.size() || tailAt + tail.size() == text.size())
+        return std::nullopt;
+    const std::string place = text.substr(0, headAt);
+    const std::size_t second = place.rfind(':');
+    if (second == std::string::npos || second == 0) return std::nullopt;
+    const std::size_t first = place.rfind(':', second - 1);
+    if (first == std::string::npos || first == 0) return std::nullopt;
+    const std::string line = place.substr(first + 1, second - first - 1);
+    const std::string column = place.substr(second + 1);
+    if (!allDigits(line) || !allDigits(column)) return std::nullopt;
+    return Warning{place.substr(0, first), std::stoi(line), std::stoi(column),
+                   text.substr(headAt + head.size(), tailAt - headAt - head.size())};
+}
+
 // The warning lines of a run with -warnings from the tree's parent folder.
 std::map<Place, std::string> reported(const std::string& parent, const std::string& tree, const std::string& destination) {
     testsupport::ProcessOptions options;
@@ -147,16 +181,14 @@ std::map<Place, std::string> reported(const std::string& parent, const std::stri
         testsupport::runTool({"-src=" + tree, "-dst=" + destination, "-warnings"}, options);
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
     std::map<Place, std::string> places;
-    const std::regex warning("(.*):([0-9]+):([0-9]+): warning: KL_ATTRIBUTE\\((.*)\\) reaches no generated code: .+");
     std::istringstream lines(result.standardError);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        EXPECT_TRUE(std::regex_match(line, match, warning)) << line;
-        if (match.empty()) continue;
-        const std::string path = match[1];
-        EXPECT_EQ(path.compare(0, tree.size() + 1, tree + "/"), 0) << line;
-        const Place place{path.substr(tree.size() + 1), std::stoi(match[2]), std::stoi(match[3])};
-        EXPECT_TRUE(places.emplace(place, match[4]).second) << "reported twice: " << line;
+        const std::optional<Warning> warning = parseWarning(line);
+        EXPECT_TRUE(warning.has_value()) << line;
+        if (!warning) continue;
+        EXPECT_EQ(warning->path.compare(0, tree.size() + 1, tree + "/"), 0) << line;
+        const Place place{warning->path.substr(tree.size() + 1), warning->line, warning->column};
+        EXPECT_TRUE(places.emplace(place, warning->className).second) << "reported twice: " << line;
     }
     return places;
 }

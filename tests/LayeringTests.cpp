@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,11 +58,25 @@ int levelOf(const std::string& relative) {
     return level;
 }
 
+// The name of a `#include "..."` line, spaces allowed around the "#". Written
+// by hand: gcc 12's <regex> warns about its own internals under the
+// sanitizers, and the warnings are errors in CI.
+std::optional<std::string> quotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || line[at] != '"') return std::nullopt;
+    const std::size_t end = line.find('"', at + 1);
+    if (end == std::string::npos || end == at + 1) return std::nullopt;
+    return line.substr(at + 1, end - at - 1);
+}
+
 }  // namespace
 
 TEST(Layering, NoIncludeRunsFromALowerLayerToAHigherOne) {
     const fs::path source = fs::path(KELP_SOURCE_DIR) / "src";
-    const std::regex include("^\\s*#\\s*include\\s+\"([^\"]+)\"");
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         if (!entry.is_regular_file()) continue;
@@ -75,9 +89,9 @@ TEST(Layering, NoIncludeRunsFromALowerLayerToAHigherOne) {
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string included = match[1];
+            const std::optional<std::string> found = quotedInclude(line);
+            if (!found) continue;
+            const std::string& included = *found;
             ASSERT_TRUE(fs::exists(source / included)) << relative << ":" << number << " includes " << included;
             EXPECT_LE(levelOf(included), level) << relative << ":" << number << " (layer " << level << ") includes "
                                                 << included << " (layer " << levelOf(included) << ")";

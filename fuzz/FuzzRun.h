@@ -55,7 +55,7 @@ inline Text generatedTexts(const std::vector<std::string_view>& files, bool loca
     std::vector<OptionalText> texts;
     std::vector<LostAnnotation> leftOut;
     for (size_t index = 0; index < files.size(); ++index) {
-        texts.push_back(TextFile::decodeFileBytes(files[index]));
+        texts.emplace_back(TextFile::decodeFileBytes(files[index]));
         const OptionalText& text = texts.back();
         if (ExtendedAPI::isNilOrEmpty(text)) continue;
         ParsedSourceFile parsed(Text(index % 2 == 0 ? u"Sources/Input.h" : u"Sources/Input.m"));

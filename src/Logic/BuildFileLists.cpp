@@ -85,7 +85,7 @@ Paths absolutePaths(const std::vector<Text>& paths) {
     return result;
 }
 
-BuildFileLists::ListText listOf(std::vector<std::string> entries) {
+BuildFileLists::ListText listOf(const std::vector<std::string>& entries) {
     std::string text;
     for (const std::string& entry : entries) text += entry + "\n";
     return {text, ""};
@@ -106,7 +106,7 @@ BuildFileLists::ListText BuildFileLists::inputList(const std::vector<Text>& sour
     const std::string root = rootBytes(fileListRoot);
     std::vector<std::string> entries;
     for (const std::string& path : paths.absolute) entries.push_back(listEntry(path, root));
-    return listOf(std::move(entries));
+    return listOf(entries);
 }
 
 BuildFileLists::ListText BuildFileLists::outputList(const std::vector<Text>& generatedFiles, const OptionalText& fileListRoot) {
@@ -116,7 +116,7 @@ BuildFileLists::ListText BuildFileLists::outputList(const std::vector<Text>& gen
     const std::string root = rootBytes(fileListRoot);
     std::vector<std::string> entries;
     for (const std::string& path : paths.absolute) entries.push_back(listEntry(path, root));
-    return listOf(std::move(entries));
+    return listOf(entries);
 }
 
 BuildFileLists::ListText BuildFileLists::dependencyFile(const std::vector<Text>& generatedFiles,

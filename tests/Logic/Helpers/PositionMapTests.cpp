@@ -40,7 +40,7 @@ Pass randomPass(const std::vector<int32_t>& inputOrigins, std::mt19937& random) 
             }
             default:  // copied
                 pass.runs.copied(out, in);
-                for (int32_t k = 0; k < take; ++k) pass.outputOrigins.push_back(inputOrigins[size_t(in + k)]);
+                for (int32_t k = 0; k < take; ++k) pass.outputOrigins.push_back(inputOrigins[size_t(in) + size_t(k)]);
                 break;
         }
         in += take;

@@ -4,21 +4,19 @@
 // built executable.
 #include <gtest/gtest.h>
 
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/FolderComparison.h"
+#include "support/SmallDisk.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolProcess.h"
 #include "support/TreeSnapshot.h"
@@ -233,19 +231,10 @@ TEST(BuildIntegration, AWriteCutShortLeavesTheOldFile) {
 // A destination on a disk that fills up mid-run: the files that do not fit
 // are reported and keep their old text; nothing is left empty.
 TEST(BuildIntegration, AFullDiskLosesNoFile) {
-#ifndef __linux__
-    GTEST_SKIP() << "the small disk is a tmpfs, mounted on Linux only";
-#else
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
-    if (::unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        GTEST_SKIP() << "mounts cannot be made private: " << std::strerror(errno);
-    }
     TemporaryFolder root;
     const std::string destination = root.makeFolder("dst");
-    if (::mount("tmpfs", destination.c_str(), "tmpfs", 0, "size=128k") != 0) {
-        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    }
+    const testsupport::SmallDisk mounted(destination, "128k");
+    if (!mounted.skipReason().empty()) GTEST_SKIP() << mounted.skipReason();
     // Ten classes whose files fit, generated once; then each grows tenfold.
     auto header = [](int index, int properties) {
         std::string text = "@interface C" + std::to_string(index) + " : NSObject\n";
@@ -275,6 +264,4 @@ TEST(BuildIntegration, AFullDiskLosesNoFile) {
         }
     }
     for (const std::string& name : root.entries("dst")) EXPECT_NE(name.front(), '.') << "temporary file left: " << name;
-    ::umount2(destination.c_str(), MNT_DETACH);
-#endif
 }

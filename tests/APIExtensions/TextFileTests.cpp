@@ -5,12 +5,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sched.h>
-#include <sys/mount.h>
-#endif
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -20,6 +15,7 @@
 
 #include "APIExtensions/TextFile.h"
 #include "support/ForkedChild.h"
+#include "support/SmallDisk.h"
 #include "support/TemporaryFolder.h"
 #include "support/TreeSnapshot.h"
 
@@ -692,40 +688,14 @@ TEST(TextFile, ASaveKilledPartWayLeavesTheOldFileWhole) {
     }
 }
 
-#ifdef __linux__
-// Unmounts a file system mounted for one test.
-class MountScope {
-public:
-    explicit MountScope(std::string mountPoint) : _mountPoint(std::move(mountPoint)) {}
-    ~MountScope() { ::umount2(_mountPoint.c_str(), MNT_DETACH); }
-    MountScope(const MountScope&) = delete;
-    MountScope& operator=(const MountScope&) = delete;
-
-private:
-    std::string _mountPoint;
-};
-#endif
-
 // A destination on a disk that fills up: every save that does not fit fails
 // with the reason, and the files already there keep every byte; the space of
 // the failed attempts comes back, so a save that fits still succeeds.
 TEST(TextFile, AFullDiskLeavesEveryFileAsItWas) {
-#ifndef __linux__
-    GTEST_SKIP() << "the small disk is a tmpfs, mounted on Linux only";
-#else
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
-    // The mounts of this test are its process's own and vanish with it, even
-    // when the test is ended before it unmounts.
-    if (::unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        GTEST_SKIP() << "mounts cannot be made private: " << std::strerror(errno);
-    }
     TemporaryFolder folder;
     const std::string disk = folder.makeFolder("disk");
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
-        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    }
-    const MountScope mounted(disk);
+    const testsupport::SmallDisk mounted(disk, "256k");
+    if (!mounted.skipReason().empty()) GTEST_SKIP() << mounted.skipReason();
 
     // Four good files of 40 KiB fill 160 KiB of the 256.
     auto content = [](char fill, size_t kibibytes) { return std::string(kibibytes * 1024, fill); };
@@ -752,7 +722,6 @@ TEST(TextFile, AFullDiskLeavesEveryFileAsItWas) {
     EXPECT_EQ(describe(TextFile::saveBytesIfChanged(fits, pathText(disk + "/Good2+KLAttributes.m"))), "written");
     EXPECT_EQ(readFileBytes(disk + "/Good2+KLAttributes.m"), fits);
     EXPECT_EQ(readFileBytes(disk + "/Good3+KLAttributes.m"), content('d', 40));
-#endif
 }
 
 struct CompareCase {

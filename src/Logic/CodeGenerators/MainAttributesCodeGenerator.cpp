@@ -81,11 +81,15 @@ void mergeElementsOfOneKey(std::vector<std::shared_ptr<Member>>& list, const Pro
     for (const std::shared_ptr<Member>& member : list) {
         if (member && hasAttributes(*member)) ++occurrences[ExtendedAPI::formatted(member->name)];
     }
-    std::unordered_map<Text, std::shared_ptr<Member>, TextHash> merged;
+    // Per repeated key, the merged element and the members it stands for in
+    // list order, whose attributes are folded in once the list is walked.
+    struct Group {
+        std::shared_ptr<Member> element;
+        std::vector<const Member*> members;
+    };
+    std::unordered_map<Text, Group, TextHash> groups;
     std::vector<std::shared_ptr<Member>> result;
     result.reserve(list.size());
-    // The members of each repeated key in list order, to fold in afterwards.
-    std::unordered_map<Text, std::vector<const Member*>, TextHash> groups;
     for (const std::shared_ptr<Member>& member : list) {
         if (!member || !hasAttributes(*member)) {
             result.push_back(member);
@@ -96,22 +100,21 @@ void mergeElementsOfOneKey(std::vector<std::shared_ptr<Member>>& list, const Pro
             result.push_back(member);
             continue;
         }
-        std::vector<const Member*>& group = groups[key];
-        if (group.empty()) {
-            auto element = std::make_shared<Member>(*member);
-            element->holder = owner;
-            element->attributeModels = std::make_shared<AttributeModelsContainer>();
-            merged[key] = element;
-            result.push_back(element);
+        Group& group = groups[key];
+        if (!group.element) {
+            group.element = std::make_shared<Member>(*member);
+            group.element->holder = owner;
+            group.element->attributeModels = std::make_shared<AttributeModelsContainer>();
+            result.push_back(group.element);
         }
-        group.push_back(member.get());
+        group.members.push_back(member.get());
     }
     for (auto& [key, group] : groups) {
-        AttributeModelsContainer& attributes = *merged[key]->attributeModels;
-        for (const Member* member : group) {
+        AttributeModelsContainer& attributes = *group.element->attributeModels;
+        for (const Member* member : group.members) {
             if (member->holder != &ownMembersHolder) addAttributeCopies(attributes, *member->attributeModels);
         }
-        for (const Member* member : group) {
+        for (const Member* member : group.members) {
             if (member->holder == &ownMembersHolder) addAttributeCopies(attributes, *member->attributeModels);
         }
     }

@@ -22,7 +22,7 @@
 // the tool does not read (an Objective-C++ file, a library) still compiles.
 //
 // A class whose name cannot name a file in the destination folder (absent,
-// empty, "(null)", ".", "..", or holding a "/" or a NUL) gets no file.
+// empty, ".", "..", or holding a "/" or a NUL) gets no file.
 #pragma once
 
 #include <memory>

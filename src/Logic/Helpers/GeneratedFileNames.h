@@ -24,9 +24,9 @@ Text pathInFolder(const Text& folder, const Text& fileName);
 Text generatedFileName(const OptionalText& className);
 
 // True when a class of this name can have a generated file in the
-// destination folder and nowhere else: not absent, empty or "(null)", not
-// "." or "..", and holding neither "/" nor NUL (judged on the bytes the file
-// system will see).
+// destination folder and nowhere else: not absent (whose file would be
+// "(null)" and the suffix) or empty, not "." or "..", and holding neither "/"
+// nor NUL (judged on the bytes the file system will see).
 bool isUsableClassName(const OptionalText& className);
 
 // The class a generated file name belongs to: the name with every occurrence

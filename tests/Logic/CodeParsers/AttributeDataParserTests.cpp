@@ -80,7 +80,7 @@ TEST(AttributeDataParser, SplittingAndTrimming) {
     }
 }
 
-// Only what can be generated is kept (as specified, "KL_ATTRIBUTE(Foo, )"
+// Only what can be generated is kept (formerly, "KL_ATTRIBUTE(Foo, )"
 // gave an empty customizer, which generated "attr1.;"): a customizer of only
 // blanks and line breaks is left out. The class type is kept as written here;
 // the header section parser leaves out an attribute whose class type is not an
@@ -124,7 +124,7 @@ TEST(AttributeDataParser, BufferWithoutCompleteListGivesNoAttribute) {
     }
 }
 
-// The parameter list must follow the keyword, blanks aside (as specified,
+// The parameter list must follow the keyword, blanks aside (formerly,
 // the next parentheses anywhere later were taken: the attributes of a
 // property, a category's name).
 TEST(AttributeDataParser, ListMustFollowTheKeyWord) {

@@ -74,7 +74,7 @@ TEST(ClassParser, TypicalHeads) {
 
 // Every class head records its adopted protocols, wherever the list stands,
 // and steps over generic parameter lists and a superclass's type arguments
-// (as specified, only a list right after a superclass counted: class
+// (formerly, only a list right after a superclass counted: class
 // extensions and categories adopted nothing, "Box<ObjectType>" lost its head's
 // superclass and list, and a superclass's type arguments were the list).
 TEST(ClassParser, ProtocolListsOfEveryHead) {

@@ -200,8 +200,8 @@ TEST(DeclarationScanner, ClassHeadEqualsItsLiteralForm) {
 }
 
 // Method heads as they are written: return types with nested parentheses,
-// and methods without return type behind a sign that may begin one (as
-// specified, neither formed a method keyword; their words were ignored).
+// and methods without return type behind a sign that may begin one (formerly,
+// neither formed a method keyword; their words were ignored).
 TEST(DeclarationScanner, MethodHeads) {
     struct Case {
         const char16_t* text;
@@ -242,7 +242,7 @@ TEST(DeclarationScanner, MethodHeads) {
 }
 
 // The parameter text ends at ";" or at the "%" of a block marker; string and
-// square-bracket markers do not end it (as specified, every "%" did).
+// square-bracket markers do not end it (formerly, every "%" did).
 TEST(DeclarationScanner, MethodParametersStepOverStringAndArrayMarkers) {
     struct Case {
         const char16_t* text;

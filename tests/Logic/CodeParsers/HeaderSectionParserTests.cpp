@@ -215,7 +215,7 @@ TEST(HeaderSectionParser, StatesAndPendingElements) {
 }
 
 // Identifiers may hold "$": class, category, superclass and protocol names,
-// keywords and selector words keep it (as specified, "TLFoo$bar" was filed
+// keywords and selector words keep it (formerly, "TLFoo$bar" was filed
 // under "TLFoo" and "$" split selector words).
 TEST(HeaderSectionParser, DollarIsANameCharacter) {
     const WalkCase cases[] = {
@@ -234,8 +234,8 @@ TEST(HeaderSectionParser, DollarIsANameCharacter) {
 }
 
 // Property and instance-variable names are the declarator's name, and the
-// blocks inside an instance-variable block are masked before it is walked (as
-// specified, the word before the ";" was taken, "(^handler)(int)",
+// blocks inside an instance-variable block are masked before it is walked (formerly,
+// the word before the ";" was taken, "(^handler)(int)",
 // "DEPRECATED", "flags:1", and a struct's body split its declaration).
 TEST(HeaderSectionParser, DeclaratorNames) {
     const WalkCase cases[] = {
@@ -285,8 +285,8 @@ TEST(HeaderSectionParser, ClassHeadsRecordTheirProtocols) {
 
 // Only identifiers become generated names: a member whose name is absent or
 // no identifier is dropped with the attributes it took, and an attribute whose
-// class type is no identifier, or a customizer of nothing, is left out (as
-// specified they were kept and generated "(null)", an empty or marker class
+// class type is no identifier, or a customizer of nothing, is left out (formerly,
+// they were kept and generated "(null)", an empty or marker class
 // name, or "attr1.;").
 TEST(HeaderSectionParser, OnlyIdentifiersBecomeNames) {
     const WalkCase cases[] = {
@@ -312,7 +312,7 @@ TEST(HeaderSectionParser, OnlyIdentifiersBecomeNames) {
     }
 }
 
-// An annotation's parameter list must follow its keyword (as specified, the
+// An annotation's parameter list must follow its keyword (formerly, the
 // next parentheses anywhere later were taken: "KL_ATTRIBUTE @property
 // (nonatomic) int x;" gave the property an attribute of class "nonatomic").
 TEST(HeaderSectionParser, AttributeListMustFollowTheKeyWord) {
@@ -328,7 +328,7 @@ TEST(HeaderSectionParser, AttributeListMustFollowTheKeyWord) {
     }
 }
 
-// Method heads as they are written (as specified, a return type with
+// Method heads as they are written (formerly, a return type with
 // parentheses and a method without return type formed no method keyword:
 // the method was lost and its attributes went to the next element; a
 // square-bracket marker in the parameters ended them and joined the name).
@@ -357,7 +357,7 @@ TEST(HeaderSectionParser, MethodHeadsAsWritten) {
 }
 
 // A protocol has no instance variables: its brace blocks (typedef and enum
-// bodies) are skipped and the protocol goes on (as specified, such a block
+// bodies) are skipped and the protocol goes on (formerly, such a block
 // was walked as an instance-variable block and the whole protocol was lost).
 TEST(HeaderSectionParser, BraceBlocksInAProtocolAreSkipped) {
     const WalkCase cases[] = {

@@ -63,7 +63,7 @@ TEST(MethodParser, NamesAndParameterCounts) {
 }
 
 // Method heads as they are written: nested return types, no return type, and
-// string and square-bracket markers inside the parameters (as specified, the
+// string and square-bracket markers inside the parameters (formerly, the
 // first two formed no method and the third ended the parameters at the
 // marker's "%").
 TEST(MethodParser, HeadsAsWritten) {
@@ -177,7 +177,7 @@ TEST(FieldParser, NameIsTheDeclaratorsName) {
     expectNames(std::begin(cases), std::end(cases), parseField);
 }
 
-// The declarator's name as real code writes declarations (as specified, the
+// The declarator's name as real code writes declarations (formerly, the
 // word before the ";" was taken: "(^handler)(int)", "DEPRECATED",
 // "_values%__AGAR__N0%", "flags:1", "ios(13.0))", or the name of the next
 // declaration when one lacked its ";").

@@ -19,6 +19,7 @@
 #include "support/GuardedRun.h"
 #include "support/SampleSources.h"
 #include "support/TemporaryFolder.h"
+#include "support/ToolProcess.h"
 
 namespace {
 
@@ -293,6 +294,27 @@ TEST(HostileFiles, FiftyMegabyteFile) {
     testsupport::runGuarded(root.path(), root.pathOf("src"), destination);
     EXPECT_EQ(root.entries("dst"), (std::vector<std::string>{"Big+KLAttributes.m", kCollectorName}));
     EXPECT_NE(root.read("dst/Big+KLAttributes.m").find("attr1.size = @\"50 MB\";"), std::string::npos);
+}
+
+// Two hundred thousand annotations on one line of 3.2 million characters,
+// each to be named by line and column: every place is counted on from the
+// one before, never from the start of its line again (which took minutes).
+TEST(HostileFiles, TwoHundredThousandWarningsOnOneLine) {
+    constexpr size_t kCount = 2 * kHundredThousand;
+    TemporaryFolder root;
+    root.writeFile("src/Line.h", repeated("KL_ATTRIBUTE(A) ", kCount));
+    const std::string destination = root.makeFolder("dst");
+    testsupport::ProcessOptions options;
+    options.timeoutSeconds = 30;
+    const testsupport::ProcessResult result =
+        testsupport::runTool({"-src=" + root.pathOf("src"), "-dst=" + destination, "-warnings"}, options);
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError.substr(0, 400);
+    EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'),
+              static_cast<std::ptrdiff_t>(kCount));
+    const std::string last = root.pathOf("src") + "/Line.h:1:" + std::to_string(16 * (kCount - 1) + 1) +
+                             ": warning: KL_ATTRIBUTE(A) reaches no generated code: nothing follows it in this file\n";
+    ASSERT_GE(result.standardError.size(), last.size());
+    EXPECT_EQ(result.standardError.substr(result.standardError.size() - last.size()), last);
 }
 
 }  // namespace

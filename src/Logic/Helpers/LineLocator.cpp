@@ -12,12 +12,16 @@ LineLocator::Place LineLocator::placeOf(int32_t position) {
     if (position < _counted) {
         _counted = 0;
         _line = 1;
+        _lineStart = 0;
     }
-    int32_t breaks = 0;
-    for (int32_t i = _counted; i < position; ++i) breaks += endsLine(i) ? 1 : 0;
-    _line += breaks;
+    // The start of the line is noted while the breaks are counted, so that
+    // many places on one long line do not each walk back to its start.
+    for (int32_t i = _counted; i < position; ++i) {
+        if (endsLine(i)) {
+            ++_line;
+            _lineStart = i + 1;
+        }
+    }
     _counted = position;
-    int32_t lineStart = position;
-    while (lineStart > 0 && !endsLine(lineStart - 1)) --lineStart;
-    return {_line, position - lineStart + 1};
+    return {_line, position - _lineStart + 1};
 }

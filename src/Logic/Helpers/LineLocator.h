@@ -36,4 +36,6 @@ private:
     // The line of the unit at _counted: every break in front of it counted.
     int32_t _counted = 0;
     int32_t _line = 1;
+    // Where the line of _counted starts.
+    int32_t _lineStart = 0;
 };

@@ -60,8 +60,9 @@ void ManyClassesDeclaredTwice(benchmark::State& state) {
 BENCHMARK(ManyClassesDeclaredTwice)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // One class met in many categories; range(2) = 1 gives every category its own
-// member names (the kept lists grow to categories x members), 0 has every
-// category redeclare the same names.
+// member names and adopted protocol (the kept lists grow to categories x
+// members, and to categories protocols), 0 has every category redeclare the
+// same names.
 void OneClassManyCategories(benchmark::State& state) {
     const size_t categoryCount = static_cast<size_t>(state.range(0));
     const size_t memberCount = static_cast<size_t>(state.range(1));
@@ -73,6 +74,7 @@ void OneClassManyCategories(benchmark::State& state) {
             std::string prefix = "m";
             if (distinctNames) prefix = std::to_string(index).append("m");
             models.push_back(declaration("Foo", memberCount, prefix));
+            if (distinctNames) models.back()->protocolList = std::vector<Text>{Text(("P" + std::to_string(index)).c_str())};
         }
         auto container = std::make_unique<ClassModelsContainer>();
         state.ResumeTiming();

@@ -7,19 +7,19 @@
 // thousands of categories with thousands of members each, quadratic. This index
 // remembers the first position of every key and answers exactly what the walk
 // would answer. Other code appends to member lists directly (the parser fills
-// a model before it is added, the generated-file writer appends the members of
-// adopted protocols), so the index is append-only and catches up with the
-// list's new tail at each lookup. Lists never shrink and listed models are
+// a model before it is added), so the index is append-only and catches up
+// with the list's new tail at each lookup. Lists never shrink and listed models are
 // never renamed during a run; should a list ever be replaced or shrink, or a
 // remembered position no longer hold its key, the index is rebuilt from the
 // list, so a stale index cannot give a wrong answer for the key asked about.
-// One index serves one list; it is kept beside that list.
+// One index serves one list; the merge index below holds those of a run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
@@ -116,17 +116,42 @@ private:
     std::weak_ptr<const void> _lastIndexed;
 };
 
+// The names of a list of names (a kept class's adopted protocols) as a set,
+// for telling whether a name is listed without walking the list. Like the
+// index above it only ever catches up with the list's new tail, and starts
+// again should the list have been replaced.
+class NameSetIndex {
+public:
+    // Takes in the names appended to `list` since the last call.
+    void catchUp(const std::vector<Text>& list) {
+        if (list.size() < _indexedCount || (_indexedCount > 0 && list[_indexedCount - 1] != _lastIndexed)) {
+            _names.clear();
+            _indexedCount = 0;
+        }
+        for (; _indexedCount < list.size(); ++_indexedCount) _names.insert(list[_indexedCount]);
+        if (_indexedCount > 0) _lastIndexed = list[_indexedCount - 1];
+    }
+    // Whether `name` was in the list when it was last caught up with.
+    bool contains(const Text& name) const { return _names.count(name) != 0; }
+
+private:
+    std::unordered_set<Text, TextHash> _names;
+    size_t _indexedCount = 0;
+    Text _lastIndexed;
+};
+
 // The lookup aids of merging into one run-wide list of class or protocol
 // models: the index of the list's names, and for every kept model the indexes
-// of its member lists. The container that owns the list keeps it beside the
-// list, so that a run that folds many declarations into many models stays
-// linear; the merge walks the lists instead when it is given none.
+// of its member lists and adopted protocols. The container that owns the list
+// keeps it beside the list, so that a run that folds many declarations into
+// many models stays linear; a merge given none makes one for the call.
 class ModelMergeIndex {
 public:
     struct MemberIndexes {
         ModelListIndex fields;
         ModelListIndex properties;
         ModelListIndex methods;
+        NameSetIndex adoptedProtocols;
     };
 
     ModelListIndex& names() { return _names; }

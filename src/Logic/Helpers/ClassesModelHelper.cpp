@@ -1,13 +1,13 @@
 #include "Logic/Helpers/ClassesModelHelper.h"
 
-#include <algorithm>
-
 #include "Logic/Helpers/ProtocolsModelHelper.h"
 
 void ClassesModelHelper::mergeClassesModel(ClassModelList& classModels, const std::shared_ptr<ClassModel>& classModel,
                                            ModelMergeIndex* index) {
     if (!classModel) return;
-    const std::shared_ptr<ClassModel> keptModel = ProtocolsModelHelper::keptModelFor(classModels, classModel->name, index);
+    ModelMergeIndex local;
+    ModelMergeIndex& lookup = index ? *index : local;
+    const std::shared_ptr<ClassModel> keptModel = ProtocolsModelHelper::keptModelFor(classModels, classModel->name, lookup);
     if (!keptModel) {
         classModels.push_back(classModel);
         return;
@@ -16,21 +16,22 @@ void ClassesModelHelper::mergeClassesModel(ClassModelList& classModels, const st
     // its imports.
     if (keptModel == classModel) return;
     ProtocolsModelHelper::mergeAttributesAndImports(*keptModel, *classModel);
-    mergeFieldsToClassModel(keptModel, classModel, index);
-    mergePropertiesToClassModel(keptModel, classModel, index);
-    mergeMethodsToClassModel(keptModel, classModel, index);
+    mergeFieldsToClassModel(keptModel, classModel, &lookup);
+    mergePropertiesToClassModel(keptModel, classModel, &lookup);
+    mergeMethodsToClassModel(keptModel, classModel, &lookup);
     // The kept head stays (category name, scratch text), but for the adopted
     // protocols and the primary declaration's file: see the header.
-    mergeProtocolLists(*keptModel, *classModel);
+    mergeProtocolLists(*keptModel, *classModel, lookup.membersOf(*keptModel).adoptedProtocols);
     if (!keptModel->interfaceFilePath.has_value()) keptModel->interfaceFilePath = classModel->interfaceFilePath;
 }
 
 void ClassesModelHelper::mergeClassesModel(ClassModelList& classModels, const ClassModelList& otherClassModels) {
     // By position up to the size met on entry: the two lists may be one list.
     const size_t otherCount = otherClassModels.size();
+    ModelMergeIndex index;
     for (size_t position = 0; position < otherCount; ++position) {
         const std::shared_ptr<ClassModel> classModel = otherClassModels[position];
-        mergeClassesModel(classModels, classModel);
+        mergeClassesModel(classModels, classModel, &index);
     }
 }
 
@@ -38,23 +39,24 @@ std::shared_ptr<ClassModel> ClassesModelHelper::findClassByName(const OptionalTe
     return ProtocolsModelHelper::findFirstByName(name, 0, classModels);
 }
 
-void ClassesModelHelper::mergeProtocolLists(ClassModel& keptModel, const ClassModel& foldedModel) {
+void ClassesModelHelper::mergeProtocolLists(ClassModel& keptModel, const ClassModel& foldedModel, NameSetIndex& keptNames) {
     const std::vector<Text>& folded = foldedModel.adoptedProtocols();
     if (folded.empty()) return;
-    const std::vector<Text> keptBefore = keptModel.adoptedProtocols();
-    std::vector<Text> merged = keptBefore;
+    // Every name is tested against the list as it was before this fold: a
+    // name written twice in one head stays as written.
+    keptNames.catchUp(keptModel.adoptedProtocols());
     for (const Text& name : folded) {
-        // Tested against the list as it was: a name written twice in one
-        // head stays as written.
-        if (std::find(keptBefore.begin(), keptBefore.end(), name) == keptBefore.end()) merged.push_back(name);
+        if (keptNames.contains(name)) continue;
+        if (!keptModel.protocolList.has_value()) keptModel.protocolList.emplace();
+        keptModel.protocolList->push_back(name);
     }
-    if (merged.size() != keptBefore.size()) keptModel.protocolList = std::move(merged);
 }
 
 void ClassesModelHelper::mergeFieldsToClassModel(const std::shared_ptr<ClassModel>& keptModel,
                                                  const std::shared_ptr<ClassModel>& foldedModel, ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    ProtocolsModelHelper::mergeMembers(keptModel->fieldsList, index ? &index->membersOf(*keptModel).fields : nullptr,
+    ModelListIndex local;
+    ProtocolsModelHelper::mergeMembers(keptModel->fieldsList, index ? index->membersOf(*keptModel).fields : local,
                                        foldedModel->fieldsList, keptModel.get());
 }
 
@@ -66,8 +68,8 @@ std::shared_ptr<FieldModel> ClassesModelHelper::findFieldByName(const OptionalTe
 void ClassesModelHelper::mergePropertiesToClassModel(const std::shared_ptr<ClassModel>& keptModel,
                                                      const std::shared_ptr<ClassModel>& foldedModel, ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    ProtocolsModelHelper::mergeMembers(keptModel->propertiesList,
-                                       index ? &index->membersOf(*keptModel).properties : nullptr,
+    ModelListIndex local;
+    ProtocolsModelHelper::mergeMembers(keptModel->propertiesList, index ? index->membersOf(*keptModel).properties : local,
                                        foldedModel->propertiesList, keptModel.get());
 }
 
@@ -79,7 +81,8 @@ std::shared_ptr<PropertyModel> ClassesModelHelper::findPropertyByName(const Opti
 void ClassesModelHelper::mergeMethodsToClassModel(const std::shared_ptr<ClassModel>& keptModel,
                                                   const std::shared_ptr<ClassModel>& foldedModel, ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    ProtocolsModelHelper::mergeMembers(keptModel->methodsList, index ? &index->membersOf(*keptModel).methods : nullptr,
+    ModelListIndex local;
+    ProtocolsModelHelper::mergeMembers(keptModel->methodsList, index ? index->membersOf(*keptModel).methods : local,
                                        foldedModel->methodsList, keptModel.get());
 }
 

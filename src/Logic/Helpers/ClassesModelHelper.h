@@ -12,8 +12,8 @@
 // of a folded model's list that it did not hold before that fold. Likewise
 // the file of the class's primary declaration is the first one read.
 //
-// The steps shared with protocols, and the optional lookup index, are those
-// of ProtocolsModelHelper.
+// The steps shared with protocols, and the lookup index, are those of
+// ProtocolsModelHelper.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +64,7 @@ public:
 
 private:
     // Appends to the kept model's protocol list each name of the folded
-    // model's that the kept list did not hold before the fold, in order.
-    static void mergeProtocolLists(ClassModel& keptModel, const ClassModel& foldedModel);
+    // model's that the kept list did not hold before the fold, in order;
+    // `keptNames` is the set of the kept list's names.
+    static void mergeProtocolLists(ClassModel& keptModel, const ClassModel& foldedModel, NameSetIndex& keptNames);
 };

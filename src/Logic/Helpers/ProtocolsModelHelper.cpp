@@ -14,7 +14,9 @@ void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels
                                                const std::shared_ptr<ProtocolModel>& protocolModel,
                                                ModelMergeIndex* index) {
     if (!protocolModel) return;
-    const std::shared_ptr<ProtocolModel> keptModel = keptModelFor(protocolModels, protocolModel->name, index);
+    ModelMergeIndex local;
+    ModelMergeIndex& lookup = index ? *index : local;
+    const std::shared_ptr<ProtocolModel> keptModel = keptModelFor(protocolModels, protocolModel->name, lookup);
     if (!keptModel) {
         protocolModels.push_back(protocolModel);
         return;
@@ -23,8 +25,8 @@ void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels
     // its imports.
     if (keptModel == protocolModel) return;
     mergeAttributesAndImports(*keptModel, *protocolModel);
-    mergePropertiesToProtocolModel(keptModel, protocolModel, index);
-    mergeMethodsToProtocolModel(keptModel, protocolModel, index);
+    mergePropertiesToProtocolModel(keptModel, protocolModel, &lookup);
+    mergeMethodsToProtocolModel(keptModel, protocolModel, &lookup);
     // The kept head stays: its protocolList and parser scratch text are not
     // combined with the folded model's.
 }
@@ -32,9 +34,10 @@ void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels
 void ProtocolsModelHelper::mergeProtocolsModel(ProtocolModelList& protocolModels, const ProtocolModelList& otherProtocolModels) {
     // By position up to the size met on entry: the two lists may be one list.
     const size_t otherCount = otherProtocolModels.size();
+    ModelMergeIndex index;
     for (size_t position = 0; position < otherCount; ++position) {
         const std::shared_ptr<ProtocolModel> protocolModel = otherProtocolModels[position];
-        mergeProtocolsModel(protocolModels, protocolModel);
+        mergeProtocolsModel(protocolModels, protocolModel, &index);
     }
 }
 
@@ -59,8 +62,9 @@ void ProtocolsModelHelper::mergePropertiesToProtocolModel(const std::shared_ptr<
                                                           const std::shared_ptr<ProtocolModel>& foldedModel,
                                                           ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    mergeMembers(keptModel->propertiesList, index ? &index->membersOf(*keptModel).properties : nullptr,
-                 foldedModel->propertiesList, keptModel.get());
+    ModelListIndex local;
+    mergeMembers(keptModel->propertiesList, index ? index->membersOf(*keptModel).properties : local, foldedModel->propertiesList,
+                 keptModel.get());
 }
 
 std::shared_ptr<PropertyModel> ProtocolsModelHelper::findPropertyByName(const OptionalText& name,
@@ -72,8 +76,9 @@ void ProtocolsModelHelper::mergeMethodsToProtocolModel(const std::shared_ptr<Pro
                                                        const std::shared_ptr<ProtocolModel>& foldedModel,
                                                        ModelMergeIndex* index) {
     if (!keptModel || !foldedModel) return;
-    mergeMembers(keptModel->methodsList, index ? &index->membersOf(*keptModel).methods : nullptr,
-                 foldedModel->methodsList, keptModel.get());
+    ModelListIndex local;
+    mergeMembers(keptModel->methodsList, index ? index->membersOf(*keptModel).methods : local, foldedModel->methodsList,
+                 keptModel.get());
 }
 
 std::shared_ptr<MethodModel> ProtocolsModelHelper::findMethodByName(const OptionalText& name, uint64_t parametersCount,

@@ -5,11 +5,12 @@
 //
 // Class models are protocol models with fields and a category, so the steps
 // shared by both kinds (attributes and imports, member lists) live here and the
-// class merge builds on them. Every merge takes an optional ModelMergeIndex:
-// the run's containers keep one beside their lists, so that looking a model
-// or a member up does not walk a list from the front each time (which makes a
-// run with tens of thousands of declarations quadratic); without one, the
-// lookups are the find operations below, which give the same first match.
+// class merge builds on them. Every merge looks models and members up through
+// a ModelMergeIndex, so that a lookup does not walk a list from the front each
+// time (which makes a run with tens of thousands of declarations quadratic):
+// the run's containers keep one beside their lists and pass it; a merge given
+// none makes one for the call. The find operations below give the same first
+// match by walking the list.
 #pragma once
 
 #include <cstdint>
@@ -66,10 +67,10 @@ private:
     // Merges the members of a folded model into the kept model's list of the
     // same kind: a member whose match (first by name, and by parameter count
     // for methods) is already listed gives that match its attributes and is
-    // dropped; any other is re-pointed to `keptHolder` and appended. With an
-    // index, matches are looked up through it.
+    // dropped; any other is re-pointed to `keptHolder` and appended. Matches
+    // are looked up through `keptIndex`, the index of `keptMembers`.
     template <typename Member>
-    static void mergeMembers(std::vector<std::shared_ptr<Member>>& keptMembers, ModelListIndex* keptIndex,
+    static void mergeMembers(std::vector<std::shared_ptr<Member>>& keptMembers, ModelListIndex& keptIndex,
                              const std::vector<std::shared_ptr<Member>>& foldedMembers, ProtocolModel* keptHolder) {
         // By position up to the size met on entry: the two lists may be one
         // list, and appending must not disturb the walk.
@@ -78,8 +79,7 @@ private:
             const std::shared_ptr<Member> member = foldedMembers[position];
             if (!member) continue;
             const uint64_t count = ModelListIndex::parametersCountOf(*member);
-            const std::shared_ptr<Member> match = keptIndex ? keptIndex->firstMatch(keptMembers, member->name, count)
-                                                            : findFirstByName(member->name, count, keptMembers);
+            const std::shared_ptr<Member> match = keptIndex.firstMatch(keptMembers, member->name, count);
             if (match) {
                 if (match->attributeModels && member->attributeModels) {
                     match->attributeModels->addAttributeModelsFromContainer(*member->attributeModels);
@@ -110,7 +110,7 @@ private:
     // The listed model that a model of this name folds into, or null.
     template <typename Model>
     static std::shared_ptr<Model> keptModelFor(const std::vector<std::shared_ptr<Model>>& models, const OptionalText& name,
-                                               ModelMergeIndex* index) {
-        return index ? index->names().firstMatch(models, name) : findFirstByName(name, 0, models);
+                                               ModelMergeIndex& index) {
+        return index.names().firstMatch(models, name);
     }
 };

@@ -9,6 +9,7 @@
 #include "Logic/DataContainers/MetaMarkersContainer.h"
 #include "Logic/DataModels/PreprocessedSourceCode.h"
 #include "Logic/Helpers/PositionMap.h"
+#include "Logic/Helpers/SourceCodeHelper.h"
 #include "Logic/Helpers/UnitFinder.h"
 #include "Logic/Helpers/UnitSearch.h"
 
@@ -460,20 +461,10 @@ size_t characterLiteralEnd(const char16_t* units, size_t length, size_t quote) {
 // The closer that matches the opener at `opening`, counted as the block
 // search counts; npos when the text ends first.
 size_t matchingCloser(const char16_t* units, size_t length, size_t opening, char16_t opener, char16_t closer) {
-    UnitFinder finder(units, length, u'\'', opener, closer);
-    int64_t depth = 0;
-    for (size_t i = opening;; ++i) {
-        i = finder.next(i);
-        if (i == length) return Units::npos;
-        if (units[i] == u'\'') {
-            i = characterLiteralEnd(units, length, i);
-            if (i == length) return Units::npos;
-        } else if (units[i] == opener) {
-            ++depth;
-        } else if (--depth == 0) {
-            return i;
-        }
-    }
+    const Text alias(false, units, static_cast<int32_t>(length));
+    const TextRange block =
+        SourceCodeHelper::firstBlockInString(alias, static_cast<int32_t>(opening), opener, closer);
+    return block.length > 0 ? static_cast<size_t>(block.end() - 1) : Units::npos;
 }
 
 // White space as it may stand around the marker of a linkage head.
@@ -606,6 +597,13 @@ Units unitsOf(const Text& text) { return Units(text.getBuffer(), static_cast<siz
 
 Text textOf(const Buffer& buffer) { return Text(buffer.data(), static_cast<int32_t>(buffer.size())); }
 
+// The map of a pass's output: the map of its input composed with its runs;
+// nothing when positions are not kept.
+void follow(std::optional<PositionMap>& map, Runs* runs) {
+    if (runs == nullptr) return;
+    map = map->composedWith(std::exchange(*runs, Runs()));
+}
+
 // Runs one pass on the record's text; nothing for a record without text. A
 // record that keeps positions has the pass note its runs, and its map follows.
 template <typename Pass>
@@ -618,7 +616,7 @@ void runOnRecord(PreprocessedSourceCode& record, Pass&& pass) {
     Runs* const noted = record.positions.has_value() ? &runs : nullptr;
     pass(in, out, noted);
     record.sourceCode = textOf(out);
-    if (noted != nullptr) record.positions = record.positions->composedWith(std::move(runs));
+    follow(record.positions, noted);
 }
 
 // A pass that only deletes works on a copy of the text, which is then its
@@ -648,13 +646,6 @@ void reserveForPasses(Buffer& first, Buffer& second, size_t inputLength) {
     second.clear();
     first.reserve(inputLength + inputLength / 8 + 16);
     second.reserve(inputLength + inputLength / 8 + 16);
-}
-
-// The map of a pass's output: the map of its input composed with its runs;
-// nothing when positions are not kept.
-void follow(std::optional<PositionMap>& map, Runs* runs) {
-    if (runs == nullptr) return;
-    map = map->composedWith(std::exchange(*runs, Runs()));
 }
 
 // The passes of an entry point, in order.

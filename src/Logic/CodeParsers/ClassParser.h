@@ -9,10 +9,10 @@
 // (or its generic list) directly: "Person(Extras)" names the category Extras,
 // while in "Person (Extras)" there is none.
 //
-// The head is copied into the model's modelDeclarationForParser and read by
-// the ranges the scanner found; what follows the last part read stays in the
-// field. A keyword without a head after it gives a model with an absent name
-// and protocol list, read from an empty head.
+// The parts are read from the work buffer by the ranges the scanner found;
+// the model's modelDeclarationForParser keeps what follows the last part read
+// in the head. A keyword without a head after it gives a model with an absent
+// name and protocol list, read from an empty head.
 #pragma once
 
 #include <memory>

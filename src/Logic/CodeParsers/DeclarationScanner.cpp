@@ -1,7 +1,5 @@
 #include "Logic/CodeParsers/DeclarationScanner.h"
 
-#include <algorithm>
-
 #include <unicode/uchar.h>
 
 #include "Logic/DataContainers/MetaMarkersContainer.h"
@@ -337,12 +335,7 @@ TextRange DeclarationScanner::methodParameters(const Text& text, int32_t from) {
 }
 
 int32_t DeclarationScanner::declarationEnd(const Text& text, int32_t from) {
-    const char16_t* units = text.getBuffer();
-    const int32_t length = text.length();
-    for (int32_t position = from; position < length; ++position) {
-        if (units[position] == u';') return position;
-    }
-    return -1;
+    return text.indexOf(char16_t(u';'), from);
 }
 
 namespace {

@@ -3,8 +3,8 @@
 #include "APIExtensions/Utf8Codec.h"
 
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -75,15 +75,14 @@ uint64_t numberOfMatchesToRegex(const Text& pattern, const Text& text) {
 bool isFolderAtPath(const Text& path) {
     std::string bytes = TextConversion::fileSystemBytes(path);
     struct stat info;
-    // A NUL would cut the path short and name another entry.
-    if (bytes.empty() || bytes.find('\0') != std::string::npos || ::stat(bytes.c_str(), &info) != 0) return false;
+    if (namesNoFile(bytes) || ::stat(bytes.c_str(), &info) != 0) return false;
     return S_ISDIR(info.st_mode);
 }
 
 FolderListing listFolder(const Text& folderPath) {
     FolderListing listing;
     const std::string bytes = TextConversion::fileSystemBytes(folderPath);
-    if (bytes.empty() || bytes.find('\0') != std::string::npos) {
+    if (namesNoFile(bytes)) {
         listing.failure = errorText(ENOENT);
         return listing;
     }
@@ -113,7 +112,9 @@ FolderListing listFolder(const Text& folderPath) {
     return listing;
 }
 
-std::string errorText(int errorNumber) { return std::strerror(errorNumber); }
+std::string errorText(int errorNumber) { return std::generic_category().message(errorNumber); }
+
+bool namesNoFile(const std::string& pathBytes) { return pathBytes.empty() || pathBytes.find('\0') != std::string::npos; }
 
 }  // namespace ExtendedAPI
 

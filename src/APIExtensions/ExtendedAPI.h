@@ -79,8 +79,13 @@ struct FolderListing {
 // system only for the others (links, unknown kinds).
 FolderListing listFolder(const Text& folderPath);
 
-// The system's text for an error number ("Permission denied").
+// The system's text for an error number ("Permission denied"), as strerror
+// gives it; unlike strerror, safe while other threads report failures too.
 std::string errorText(int errorNumber);
+
+// True when no file can have a path of these bytes: they are empty, or hold
+// a NUL, which would cut the path short and name another entry.
+bool namesNoFile(const std::string& pathBytes);
 
 }  // namespace ExtendedAPI
 

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -25,10 +24,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // than one unit, so every file below this size fits; a larger one cannot be
 // held as a text and counts as unreadable.
 constexpr size_t kMaximalFileSize = static_cast<size_t>(INT32_MAX) - 1;
-
-// The system's text for an error number, as strerror gives it; unlike
-// strerror, safe while other threads report failures too.
-std::string failureText(int error) { return std::generic_category().message(error); }
 
 // Why no file can have this path; empty when one can.
 std::string unusablePathFailure(const std::string& path) {
@@ -198,7 +193,7 @@ TextFile::LoadResult TextFile::readTextFile(const Text& path) {
     // An unusable path names no file, as a missing one does.
     if (!unusablePathFailure(target).empty()) return {};
     FileRead read = readWholeFile(target, /*extraOpenFlags=*/0);
-    if (!read.bytes.has_value()) return {std::nullopt, read.error == 0 ? std::string() : failureText(read.error)};
+    if (!read.bytes.has_value()) return {std::nullopt, read.error == 0 ? std::string() : ExtendedAPI::errorText(read.error)};
     return {decodeFileBytes(*read.bytes), std::string()};
 }
 
@@ -347,21 +342,21 @@ TextFile::SaveResult replaceWith(std::string_view utf8Bytes, const std::string& 
     for (unsigned attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
         temporary = temporaryPathNextTo(target, attempt);
         fd = ::open(temporary.c_str(), kExclusiveCreation, 0666);
-        if (fd < 0 && errno != EEXIST) return failedSave(failureText(errno));
+        if (fd < 0 && errno != EEXIST) return failedSave(ExtendedAPI::errorText(errno));
     }
-    if (fd < 0) return failedSave(failureText(EEXIST));
+    if (fd < 0) return failedSave(ExtendedAPI::errorText(EEXIST));
     FileDescriptor file(fd);
     int error = permissions.has_value() ? givePermissions(file.get(), *permissions) : 0;
     if (error == 0) error = writeAndClose(file, utf8Bytes);
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error == 0) return {TextFile::SaveStatus::written, std::string()};
     ::unlink(temporary.c_str());
-    return failedSave(failureText(error));
+    return failedSave(ExtendedAPI::errorText(error));
 }
 
 TextFile::SaveResult createdOrFailed(int creationError) {
     if (creationError == 0) return {TextFile::SaveStatus::written, std::string()};
-    return failedSave(failureText(creationError));
+    return failedSave(ExtendedAPI::errorText(creationError));
 }
 
 }  // namespace
@@ -378,7 +373,7 @@ TextFile::CompareResult TextFile::compareBytesWithFile(std::string_view utf8Byte
         case Finding::unreadable:
         case Finding::unwritable: break;
     }
-    return {FileComparison::failed, failureText(found.error)};
+    return {FileComparison::failed, ExtendedAPI::errorText(found.error)};
 }
 
 TextFile::SaveResult TextFile::saveBytesIfChanged(std::string_view utf8Bytes, const Text& path,
@@ -400,7 +395,7 @@ TextFile::SaveResult TextFile::saveBytesIfChanged(std::string_view utf8Bytes, co
         const Inspection found = inspect(utf8Bytes, target);
         switch (found.finding) {
             case Finding::same: return {SaveStatus::unchanged, std::string()};
-            case Finding::unwritable: return failedSave(failureText(found.error));
+            case Finding::unwritable: return failedSave(ExtendedAPI::errorText(found.error));
             case Finding::different:
             case Finding::unreadable: return replaceWith(utf8Bytes, target, found.permissions);
             case Finding::missing: {
@@ -413,7 +408,7 @@ TextFile::SaveResult TextFile::saveBytesIfChanged(std::string_view utf8Bytes, co
             }
         }
     }
-    return failedSave(failureText(EEXIST));
+    return failedSave(ExtendedAPI::errorText(EEXIST));
 }
 
 TextFile::SaveResult TextFile::saveTextIfChanged(const Text& text, const Text& path, PathKnowledge knowledge) {
@@ -437,6 +432,6 @@ std::string TextFile::removeFile(const Text& path) {
     // unlink refuses a folder with EPERM on some systems, which would read as
     // a matter of permissions.
     struct stat info;
-    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return failureText(EISDIR);
-    return failureText(error);
+    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return ExtendedAPI::errorText(EISDIR);
+    return ExtendedAPI::errorText(error);
 }

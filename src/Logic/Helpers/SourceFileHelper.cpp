@@ -188,7 +188,7 @@ private:
 SourceFileHelper::SourceScan SourceFileHelper::scanSourceCodeFolder(const Text& folder) {
     SourceScan scan;
     const std::string folderBytes = TextConversion::fileSystemBytes(folder);
-    if (folderBytes.empty() || folderBytes.find('\0') != std::string::npos) {
+    if (ExtendedAPI::namesNoFile(folderBytes)) {
         scan.failures.push_back({folder, ExtendedAPI::errorText(ENOENT)});
         return scan;
     }

@@ -419,10 +419,6 @@ void TextFile::saveText(const OptionalText& text, const Text& path) {
     if (text.has_value()) saveTextIfChanged(*text, path);
 }
 
-bool TextFile::fileHasNotChangedFrom(const Text& path, const Text& text) {
-    return compareBytesWithFile(TextConversion::toUtf8(text), path).state == FileComparison::same;
-}
-
 std::string TextFile::removeFile(const Text& path) {
     const std::string target = TextConversion::fileSystemBytes(path);
     // An unusable path names nothing, so nothing is there to remove.

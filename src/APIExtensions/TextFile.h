@@ -108,9 +108,6 @@ public:
     // saveTextIfChanged with the result left aside; an absent text writes nothing.
     static void saveText(const OptionalText& text, const Text& path);
 
-    // Whether compareBytesWithFile finds the text's UTF-8 form the same at the path.
-    static bool fileHasNotChangedFrom(const Text& path, const Text& text);
-
     // Removes the entry at the path; a symbolic link is removed itself, never
     // its target, and a folder is not removed. Empty on success and when
     // nothing is there, otherwise the failure ("Permission denied").

@@ -17,9 +17,12 @@ std::string workingFolderBytes() {
     }
 }
 
-// Absolute, with "." and ".." folded and no doubled "/", on the bytes.
-std::string absoluteBytes(const std::string& path) {
-    const std::string joined = !path.empty() && path.front() == '/' ? path : workingFolderBytes() + "/" + path;
+bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+// Absolute, with "." and ".." folded and no doubled "/", on the bytes; a
+// relative path is taken from `workingFolder`.
+std::string absoluteBytes(const std::string& path, const std::string& workingFolder) {
+    const std::string joined = isAbsolute(path) ? path : workingFolder + "/" + path;
     std::vector<std::string> parts;
     size_t start = 0;
     while (start <= joined.size()) {
@@ -74,8 +77,12 @@ struct Paths {
 
 Paths absolutePaths(const std::vector<Text>& paths) {
     Paths result;
+    // Asked of the system once, and only when a path is relative.
+    std::string workingFolder;
     for (const Text& path : paths) {
-        const std::string bytes = absoluteBytes(TextConversion::fileSystemBytes(path));
+        const std::string given = TextConversion::fileSystemBytes(path);
+        if (!isAbsolute(given) && workingFolder.empty()) workingFolder = workingFolderBytes();
+        const std::string bytes = absoluteBytes(given, workingFolder);
         if (holdsLineBreak(bytes)) {
             result.failure = "a path holds a line break: " + TextConversion::toUtf8(path);
             return result;
@@ -93,16 +100,30 @@ BuildFileLists::ListText listOf(const std::vector<std::string>& entries) {
 
 std::string rootBytes(const OptionalText& fileListRoot) {
     if (ExtendedAPI::isNilOrEmpty(fileListRoot)) return "";
-    return absoluteBytes(TextConversion::fileSystemBytes(*fileListRoot));
+    return absoluteBytes(TextConversion::fileSystemBytes(*fileListRoot), workingFolderBytes());
+}
+
+// The source files as the lists name them: absolute, sorted by bytes, each once.
+Paths inputPaths(const std::vector<Text>& sourceFiles) {
+    Paths paths = absolutePaths(sourceFiles);
+    std::sort(paths.absolute.begin(), paths.absolute.end());
+    paths.absolute.erase(std::unique(paths.absolute.begin(), paths.absolute.end()), paths.absolute.end());
+    return paths;
+}
+
+// The generated files as the lists name them: absolute, the collector (the
+// first) first, then the others sorted by bytes.
+Paths outputPaths(const std::vector<Text>& generatedFiles) {
+    Paths paths = absolutePaths(generatedFiles);
+    if (!paths.absolute.empty()) std::sort(paths.absolute.begin() + 1, paths.absolute.end());
+    return paths;
 }
 
 }  // namespace
 
 BuildFileLists::ListText BuildFileLists::inputList(const std::vector<Text>& sourceFiles, const OptionalText& fileListRoot) {
-    Paths paths = absolutePaths(sourceFiles);
+    const Paths paths = inputPaths(sourceFiles);
     if (!paths.failure.empty()) return {"", paths.failure};
-    std::sort(paths.absolute.begin(), paths.absolute.end());
-    paths.absolute.erase(std::unique(paths.absolute.begin(), paths.absolute.end()), paths.absolute.end());
     const std::string root = rootBytes(fileListRoot);
     std::vector<std::string> entries;
     for (const std::string& path : paths.absolute) entries.push_back(listEntry(path, root));
@@ -110,9 +131,8 @@ BuildFileLists::ListText BuildFileLists::inputList(const std::vector<Text>& sour
 }
 
 BuildFileLists::ListText BuildFileLists::outputList(const std::vector<Text>& generatedFiles, const OptionalText& fileListRoot) {
-    Paths paths = absolutePaths(generatedFiles);
+    const Paths paths = outputPaths(generatedFiles);
     if (!paths.failure.empty()) return {"", paths.failure};
-    if (!paths.absolute.empty()) std::sort(paths.absolute.begin() + 1, paths.absolute.end());
     const std::string root = rootBytes(fileListRoot);
     std::vector<std::string> entries;
     for (const std::string& path : paths.absolute) entries.push_back(listEntry(path, root));
@@ -121,13 +141,10 @@ BuildFileLists::ListText BuildFileLists::outputList(const std::vector<Text>& gen
 
 BuildFileLists::ListText BuildFileLists::dependencyFile(const std::vector<Text>& generatedFiles,
                                                         const std::vector<Text>& sourceFiles) {
-    Paths outputs = absolutePaths(generatedFiles);
+    const Paths outputs = outputPaths(generatedFiles);
     if (!outputs.failure.empty()) return {"", outputs.failure};
-    Paths inputs = absolutePaths(sourceFiles);
+    const Paths inputs = inputPaths(sourceFiles);
     if (!inputs.failure.empty()) return {"", inputs.failure};
-    if (!outputs.absolute.empty()) std::sort(outputs.absolute.begin() + 1, outputs.absolute.end());
-    std::sort(inputs.absolute.begin(), inputs.absolute.end());
-    inputs.absolute.erase(std::unique(inputs.absolute.begin(), inputs.absolute.end()), inputs.absolute.end());
     std::string text;
     for (size_t index = 0; index < outputs.absolute.size(); ++index) {
         text += (index == 0 ? "" : " \\\n  ") + makeEscaped(outputs.absolute[index]);
@@ -136,8 +153,4 @@ BuildFileLists::ListText BuildFileLists::dependencyFile(const std::vector<Text>&
     for (const std::string& input : inputs.absolute) text += " \\\n  " + makeEscaped(input);
     text += "\n";
     return {text, ""};
-}
-
-Text BuildFileLists::absolutePath(const Text& path) {
-    return TextConversion::fromFileSystemBytes(absoluteBytes(TextConversion::fileSystemBytes(path)));
 }

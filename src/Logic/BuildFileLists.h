@@ -40,7 +40,4 @@ public:
     static ListText outputList(const std::vector<Text>& generatedFiles, const OptionalText& fileListRoot);
     // Every generated file depends on every source file read.
     static ListText dependencyFile(const std::vector<Text>& generatedFiles, const std::vector<Text>& sourceFiles);
-
-    // The path made absolute and folded lexically ("a/./b/../c" -> "a/c").
-    static Text absolutePath(const Text& path);
 };

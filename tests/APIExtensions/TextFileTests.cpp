@@ -831,39 +831,43 @@ TEST(TextFile, RemoveFileRemovesTheNameAndNothingBehindIt) {
     }
 }
 
-TEST(TextFile, FileHasNotChangedFromComparesUtf16Units) {
+TEST(TextFile, ComparingATextWithAFileComparesUtf16Units) {
+    // Whether the file holds the text, as the saves compare it.
+    const auto unchanged = [](const Text& path, const Text& text) {
+        return TextFile::compareBytesWithFile(TextConversion::toUtf8(text), path).state == TextFile::FileComparison::same;
+    };
     TemporaryFolder folder;
     const Text text(u"line 1\nline \u00E9\n");
     const Text path = pathText(folder.pathOf("KELPGeneratedAttribute.m"));
     TextFile::saveText(text, path);
-    EXPECT_TRUE(TextFile::fileHasNotChangedFrom(path, text));
+    EXPECT_TRUE(unchanged(path, text));
 
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(path, Text(u"line 1\nline e\n")));
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(path, Text(u"line 1\r\nline \u00E9\r\n")));
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(path, Text(u"line 1\nline e\u0301\n")));  // no normalisation
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(path, Text(u"line 1\nline \u00E9")));
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(path, Text()));
+    EXPECT_FALSE(unchanged(path, Text(u"line 1\nline e\n")));
+    EXPECT_FALSE(unchanged(path, Text(u"line 1\r\nline \u00E9\r\n")));
+    EXPECT_FALSE(unchanged(path, Text(u"line 1\nline e\u0301\n")));  // no normalisation
+    EXPECT_FALSE(unchanged(path, Text(u"line 1\nline \u00E9")));
+    EXPECT_FALSE(unchanged(path, Text()));
 
     // One character changed on disk, then the line ends turned into CR LF.
     folder.writeFile("KELPGeneratedAttribute.m", "line 2\nline \xC3\xA9\n");
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(path, text));
+    EXPECT_FALSE(unchanged(path, text));
     folder.writeFile("KELPGeneratedAttribute.m", "line 1\r\nline \xC3\xA9\r\n");
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(path, text));
+    EXPECT_FALSE(unchanged(path, text));
 
     // The same text in another encoding form is unchanged.
     folder.writeFile("KELPGeneratedAttribute.m",
                      kUtf16BeMark + encodeUnits(u"line 1\nline \u00E9\n", /*bigEndian=*/true));
-    EXPECT_TRUE(TextFile::fileHasNotChangedFrom(path, text));
+    EXPECT_TRUE(unchanged(path, text));
 
     // Missing file; an empty file and an empty text are equal.
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(pathText(folder.pathOf("missing.m")), Text()));
+    EXPECT_FALSE(unchanged(pathText(folder.pathOf("missing.m")), Text()));
     folder.writeFile("empty.m", "");
-    EXPECT_TRUE(TextFile::fileHasNotChangedFrom(pathText(folder.pathOf("empty.m")), Text()));
+    EXPECT_TRUE(unchanged(pathText(folder.pathOf("empty.m")), Text()));
 
     // A link never counts as unchanged, so the next save replaces it.
     folder.writeFile("target.m", "same");
     folder.makeLink("target.m", "link.m");
-    EXPECT_FALSE(TextFile::fileHasNotChangedFrom(pathText(folder.pathOf("link.m")), Text(u"same")));
+    EXPECT_FALSE(unchanged(pathText(folder.pathOf("link.m")), Text(u"same")));
 }
 
 TEST(TextFile, Utf16FileWithMarkLoadsLikeItsUtf8Form) {

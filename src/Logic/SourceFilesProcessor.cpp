@@ -81,35 +81,38 @@ SourceFilesProcessor::RunReport SourceFilesProcessor::run(const Text& destinatio
             report.warnings.push_back(AnnotationWarnings::warningLine(lost, located.scannedFiles[lost.origin.fileIndex]));
         }
     }
-    report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, GeneratedFileNames::collectorFileName()));
-    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) {
-        report.generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, file.fileName));
-    }
     if (options.checkOnly) {
         comparePlan(plan, destinationPath, threads, report);
         return report;
     }
     applyPlan(plan, destinationPath, threads, report);
-    writeFileLists(options, report);
+    writeFileLists(options, plan, destinationPath, report);
     return report;
 }
 
-void SourceFilesProcessor::writeFileLists(const RunOptions& options, RunReport& report) {
-    const auto write = [&report](const OptionalText& path, const BuildFileLists::ListText& list) {
-        if (!path.has_value()) return;
+void SourceFilesProcessor::writeFileLists(const RunOptions& options, const GenerationPlan& plan,
+                                          const Text& destinationPath, RunReport& report) {
+    const auto write = [&report](const Text& path, const BuildFileLists::ListText& list) {
         const TextFile::SaveResult saved =
-            list.failure.empty() ? TextFile::saveBytesIfChanged(list.bytes, *path)
+            list.failure.empty() ? TextFile::saveBytesIfChanged(list.bytes, path)
                                  : TextFile::SaveResult{TextFile::SaveStatus::failed, list.failure};
         if (saved.status != TextFile::SaveStatus::failed) return;
-        report.errors.push_back(failureLine(u"write", *path, saved.failure));
+        report.errors.push_back(failureLine(u"write", path, saved.failure));
         report.writeFailed = true;
     };
-    if (options.inputListPath) write(options.inputListPath, BuildFileLists::inputList(report.sourceFiles, options.fileListRoot));
+    if (options.inputListPath) write(*options.inputListPath, BuildFileLists::inputList(report.sourceFiles, options.fileListRoot));
+    if (!options.outputListPath && !options.dependencyFilePath) return;
+    // The files the run generates, as paths in the destination: the
+    // collector first, then the generated files in class order.
+    std::vector<Text> generatedFiles{GeneratedFileNames::pathInFolder(destinationPath, GeneratedFileNames::collectorFileName())};
+    for (const MainAttributesCodeGenerator::GeneratedFile& file : plan.generatedFiles) {
+        generatedFiles.push_back(GeneratedFileNames::pathInFolder(destinationPath, file.fileName));
+    }
     if (options.outputListPath) {
-        write(options.outputListPath, BuildFileLists::outputList(report.generatedFiles, options.fileListRoot));
+        write(*options.outputListPath, BuildFileLists::outputList(generatedFiles, options.fileListRoot));
     }
     if (options.dependencyFilePath) {
-        write(options.dependencyFilePath, BuildFileLists::dependencyFile(report.generatedFiles, report.sourceFiles));
+        write(*options.dependencyFilePath, BuildFileLists::dependencyFile(generatedFiles, report.sourceFiles));
     }
 }
 
@@ -243,12 +246,17 @@ void SourceFilesProcessor::applyPlan(const GenerationPlan& plan, const Text& des
 
 void SourceFilesProcessor::comparePlan(const GenerationPlan& plan, const Text& destinationPath, unsigned threadCount,
                                        RunReport& report) {
-    std::vector<std::pair<Text, Text>> differences;  // path, line
+    // Each line with its path's bytes, by which the lines are sorted, as the
+    // file lists are.
+    std::vector<std::pair<std::string, Text>> differences;
+    const auto noteLine = [&differences](const Text& path, const char16_t* what) {
+        differences.emplace_back(TextConversion::fileSystemBytes(path), Text(what).append(path));
+    };
     const auto noteDifference = [&](const Text& path, const TextFile::CompareResult& found) {
         switch (found.state) {
             case TextFile::FileComparison::same: return;
-            case TextFile::FileComparison::missing: differences.emplace_back(path, Text(u"would create ").append(path)); return;
-            case TextFile::FileComparison::different: differences.emplace_back(path, Text(u"would update ").append(path)); return;
+            case TextFile::FileComparison::missing: noteLine(path, u"would create "); return;
+            case TextFile::FileComparison::different: noteLine(path, u"would update "); return;
             case TextFile::FileComparison::failed:
                 report.errors.push_back(failureLine(u"read", path, found.failure));
                 report.readFailed = true;
@@ -260,21 +268,16 @@ void SourceFilesProcessor::comparePlan(const GenerationPlan& plan, const Text& d
         plan.generatedFiles.size(), threadCount,
         [&](NoScratch&, size_t index) {
             const MainAttributesCodeGenerator::GeneratedFile& file = plan.generatedFiles[index];
-            return TextFile::compareBytesWithFile(file.bytes(), GeneratedFileNames::pathInFolder(destinationPath, file.fileName));
+            Text path = GeneratedFileNames::pathInFolder(destinationPath, file.fileName);
+            TextFile::CompareResult found = TextFile::compareBytesWithFile(file.bytes(), path);
+            return std::make_pair(std::move(path), std::move(found));
         },
-        [&](size_t index, TextFile::CompareResult&& found) {
-            noteDifference(GeneratedFileNames::pathInFolder(destinationPath, plan.generatedFiles[index].fileName), found);
-        });
+        [&](size_t, std::pair<Text, TextFile::CompareResult>&& compared) { noteDifference(compared.first, compared.second); });
     const Text collectorPath = GeneratedFileNames::pathInFolder(destinationPath, GeneratedFileNames::collectorFileName());
     noteDifference(collectorPath, TextFile::compareBytesWithFile(plan.collectorBytes, collectorPath));
-    for (const Text& name : plan.staleFiles) {
-        const Text path = GeneratedFileNames::pathInFolder(destinationPath, name);
-        differences.emplace_back(path, Text(u"would remove ").append(path));
-    }
-    // By the bytes of the paths, as the file lists are sorted.
-    std::sort(differences.begin(), differences.end(), [](const auto& a, const auto& b) {
-        return TextConversion::fileSystemBytes(a.first) < TextConversion::fileSystemBytes(b.first);
-    });
+    for (const Text& name : plan.staleFiles) noteLine(GeneratedFileNames::pathInFolder(destinationPath, name), u"would remove ");
+    std::sort(differences.begin(), differences.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [path, line] : differences) report.differences.push_back(std::move(line));
 }
 

@@ -64,9 +64,6 @@ public:
         std::vector<Text> differences;
         // The source files the run read, in the order of the scan.
         std::vector<Text> sourceFiles;
-        // The files the run generates, as paths in the destination: the
-        // collector first, then the generated files in class order.
-        std::vector<Text> generatedFiles;
         // With warnings: one line per annotation that reaches no generated
         // code, in the order of the scanned files, then by line and column.
         std::vector<Text> warnings;
@@ -133,7 +130,8 @@ public:
 
     // Writes the file lists the options ask for, each only when its text
     // changed; a list that cannot be made or written is a write failure.
-    static void writeFileLists(const RunOptions& options, RunReport& report);
+    static void writeFileLists(const RunOptions& options, const GenerationPlan& plan, const Text& destinationPath,
+                               RunReport& report);
 
     // True when the generated file name (without folder) belongs to one of the
     // classes with generated code: the class named by the file name with the

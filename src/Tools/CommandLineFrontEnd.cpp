@@ -75,18 +75,17 @@ CommandLineFrontEnd::Outcome CommandLineFrontEnd::run(int argc, const char* cons
     // The values were checked above, so both are present here.
     const Text& destination = *resolver.destinationPath();
     const Text& source = *resolver.sourcePath();
-    if (options.checkOnly) {
-        SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
-        for (const Text& line : report.differences) Console::writeLine(line);
-        printErrors(report);
-        if (report.readFailed || report.writeFailed) return {k_ioFailure, std::move(report.models)};
-        return {report.differences.empty() ? k_success : k_checkFoundDifferences, std::move(report.models)};
-    }
-    NotifyAboutStartProcessing(resolver);
+    // A check prints what would change and nothing else on standard output:
+    // no banners. Only a check has differences.
+    if (!options.checkOnly) NotifyAboutStartProcessing(resolver);
     SourceFilesProcessor::RunReport report = SourceFilesProcessor::run(destination, source, options);
+    for (const Text& line : report.differences) Console::writeLine(line);
     printErrors(report);
-    NotifyAboutFinishProcessing(resolver);
-    return {report.readFailed || report.writeFailed ? k_ioFailure : k_success, std::move(report.models)};
+    if (!options.checkOnly) NotifyAboutFinishProcessing(resolver);
+    const int status = report.readFailed || report.writeFailed ? k_ioFailure
+                       : report.differences.empty()            ? k_success
+                                                               : k_checkFoundDifferences;
+    return {status, std::move(report.models)};
 }
 
 bool CommandLineFrontEnd::isValidParameters(VUNArgumentResolver& resolver) {

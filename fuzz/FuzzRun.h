@@ -29,22 +29,23 @@
 
 namespace fuzzrun {
 
-// Whether "KL_ATTRIBUTE" stands at the line and column of the text (lines
-// end at LF, CR LF and a lone CR; columns count UTF-16 units from 1).
-inline bool standsAt(const OptionalText& text, const AnnotationOrigin& origin) {
-    if (!text.has_value()) return false;
-    int32_t line = 1;
-    int32_t lineStart = 0;
-    for (int32_t i = 0; i < text->length() && line < origin.line; ++i) {
-        const char16_t unit = text->charAt(i);
-        if (unit == u'\r' && i + 1 < text->length() && text->charAt(i + 1) == u'\n') continue;
-        if (unit == u'\r' || unit == u'\n') {
-            ++line;
-            lineStart = i + 1;
-        }
+// Where each line of the text starts (lines end at LF, CR LF and a lone CR).
+inline std::vector<int32_t> lineStarts(const Text& text) {
+    std::vector<int32_t> starts{0};
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        if (unit == u'\r' && i + 1 < text.length() && text.charAt(i + 1) == u'\n') continue;
+        if (unit == u'\r' || unit == u'\n') starts.push_back(i + 1);
     }
+    return starts;
+}
+
+// Whether "KL_ATTRIBUTE" stands at the line and column of the text, given
+// its line starts (columns count UTF-16 units from 1).
+inline bool standsAt(const Text& text, const std::vector<int32_t>& starts, const AnnotationOrigin& origin) {
+    if (origin.line < 1 || static_cast<size_t>(origin.line) > starts.size()) return false;
     const Text keyWord(u"KL_ATTRIBUTE");
-    return line == origin.line && text->compare(lineStart + origin.column - 1, keyWord.length(), keyWord) == 0;
+    return text.compare(starts[static_cast<size_t>(origin.line) - 1] + origin.column - 1, keyWord.length(), keyWord) == 0;
 }
 
 // Every generated text of the run, each led by its file name, and the
@@ -53,7 +54,7 @@ inline Text generatedTexts(const std::vector<std::string_view>& files, bool loca
     ClassModelsContainer classes;
     ProtocolModelsContainer protocols;
     std::vector<OptionalText> texts;
-    std::vector<LostAnnotation> leftOut;
+    SourceFilesProcessor::LocatedParse located;
     for (size_t index = 0; index < files.size(); ++index) {
         texts.emplace_back(TextFile::decodeFileBytes(files[index]));
         const OptionalText& text = texts.back();
@@ -61,13 +62,16 @@ inline Text generatedTexts(const std::vector<std::string_view>& files, bool loca
         ParsedSourceFile parsed(Text(index % 2 == 0 ? u"Sources/Input.h" : u"Sources/Input.m"));
         if (locates) parsed.locatedAs = static_cast<uint32_t>(index);
         HeaderSectionParser::parseSourceCode(text, parsed, /*skipImports=*/false);
-        HeaderSectionParser::addParsedModels(parsed, classes, protocols);
-        leftOut.insert(leftOut.end(), parsed.lostAnnotations.begin(), parsed.lostAnnotations.end());
+        SourceFilesProcessor::addParsedFile(parsed, classes, protocols, &located);
     }
     const GenerationPlan plan = SourceFilesProcessor::planGeneration(classes, protocols, {}, /*threadCount=*/1);
     if (locates) {
-        for (const LostAnnotation& lost : AnnotationWarnings::lostAnnotations(plan, classes, protocols, leftOut)) {
-            if (!standsAt(texts[lost.origin.fileIndex], lost.origin)) {
+        std::vector<std::vector<int32_t>> starts(texts.size());
+        for (const LostAnnotation& lost :
+             AnnotationWarnings::lostAnnotations(plan, classes, protocols, std::move(located.leftOut))) {
+            const OptionalText& text = texts[lost.origin.fileIndex];
+            if (text.has_value() && starts[lost.origin.fileIndex].empty()) starts[lost.origin.fileIndex] = lineStarts(*text);
+            if (!text.has_value() || !standsAt(*text, starts[lost.origin.fileIndex], lost.origin)) {
                 std::fprintf(stderr, "a warning names %d:%d, where no annotation stands\n", lost.origin.line,
                              lost.origin.column);
                 std::abort();

@@ -149,11 +149,7 @@ void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourc
                 report.readFailed = true;
             }
             if (file.wasRead) report.sourceFiles.push_back(scan.files[index]);
-            HeaderSectionParser::addParsedModels(file.parsed, classes, protocols);
-            if (located != nullptr) {
-                located->leftOut.insert(located->leftOut.end(), file.parsed.lostAnnotations.begin(),
-                                       file.parsed.lostAnnotations.end());
-            }
+            addParsedFile(file.parsed, classes, protocols, located);
         });
     if (located != nullptr) located->scannedFiles = std::move(scan.files);
     // Folders are reported after the files: the scan meets them first, but a
@@ -161,6 +157,14 @@ void SourceFilesProcessor::gatherClassesInfoFromSourceCodePath(const Text& sourc
     for (const SourceFileHelper::ScanFailure& failure : scan.failures) {
         report.errors.push_back(failureLine(u"read", failure.path, failure.reason));
         report.readFailed = true;
+    }
+}
+
+void SourceFilesProcessor::addParsedFile(const ParsedSourceFile& parsed, ClassModelsContainer& classes,
+                                         ProtocolModelsContainer& protocols, LocatedParse* located) {
+    HeaderSectionParser::addParsedModels(parsed, classes, protocols);
+    if (located != nullptr) {
+        located->leftOut.insert(located->leftOut.end(), parsed.lostAnnotations.begin(), parsed.lostAnnotations.end());
     }
 }
 

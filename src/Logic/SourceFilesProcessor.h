@@ -102,6 +102,11 @@ public:
     static void gatherClassesInfoFromSourceCodePath(const Text& sourcePath, ClassModelsContainer& classes,
                                                     ProtocolModelsContainer& protocols, unsigned threadCount,
                                                     RunReport& report, LocatedParse* located = nullptr);
+    // Adds one parsed file's models to the containers, files in the order of
+    // the scan; given a record, the file's annotations that reached no model
+    // go to it too.
+    static void addParsedFile(const ParsedSourceFile& parsed, ClassModelsContainer& classes,
+                              ProtocolModelsContainer& protocols, LocatedParse* located);
     // Loads one file and parses it into the containers; a file that cannot be
     // loaded or is empty leaves no trace.
     static void gatherClassInfoFromFile(const Text& path, ClassModelsContainer& classes,

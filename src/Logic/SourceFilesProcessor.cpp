@@ -26,7 +26,7 @@ constexpr char16_t kCollectorHeader[] = u"#import <KELP/NSObject+KLAttributesInt
 // Creating files in one folder is serialised by the file system on that
 // folder's lock: a few writers at a time keep it busy, while a writer on
 // every core made a run that creates two thousand files half again as slow
-// as four writers did (15 cores, ext4). Texts are written on every core.
+// as four writers did (15 cores, ext4). Texts are made on every core.
 constexpr unsigned k_mostWriters = 4;
 
 Text failureLine(const char16_t* action, const Text& path, const std::string& reason) {

@@ -3,14 +3,18 @@
 //
 // A generated file is named after its class followed by
 // k_generatedFileNameSuffix; the collector file has the one fixed name
-// k_collectorFileName (both defined with the source scan, which leaves such
-// files out). Stale removal recognises earlier output by the suffix, so these
-// names are the whole contract between writing and cleaning up: every part of
-// the tool that names or recognises an output file asks here.
+// k_collectorFileName. Stale removal recognises earlier output by the suffix,
+// and the source scan leaves such files out, so these names are the whole
+// contract between writing, cleaning up and reading back: every part of the
+// tool that names or recognises an output file takes them from here.
 #pragma once
 
 #include "APIExtensions/ExtendedAPI.h"
-#include "Logic/Helpers/SourceFileHelper.h"
+
+// The ending of every generated file's name: the class name followed by it.
+inline constexpr char16_t k_generatedFileNameSuffix[] = u"+KLAttributes.m";
+// The name of the collector file.
+inline constexpr char16_t k_collectorFileName[] = u"KELPGeneratedAttribute.m";
 
 namespace GeneratedFileNames {
 

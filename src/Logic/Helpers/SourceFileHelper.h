@@ -22,11 +22,7 @@
 #include <vector>
 
 #include "APIExtensions/ExtendedAPI.h"
-
-// The ending of every generated file's name: the class name followed by it.
-inline constexpr char16_t k_generatedFileNameSuffix[] = u"+KLAttributes.m";
-// The name of the collector file.
-inline constexpr char16_t k_collectorFileName[] = u"KELPGeneratedAttribute.m";
+#include "Logic/Helpers/GeneratedFileNames.h"
 
 class SourceFileHelper final {
 public:
